@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PixelBuffer.h"
+
+// The clock face in pixels; the dial picture (531 x 521) is drawn from its top-left corner, so
+// its two rightmost columns and four bottom rows fall outside.
+constexpr int kFaceWidth = 529;
+constexpr int kFaceHeight = 517;
+constexpr uint32_t kFaceBackColour = 0x00000000u; // toolkit value &H00BBGGRR
+
+// The redraw of the hands for H:M: the face back to the bare dial, then the hour hand, then the
+// minute hand over it. The face keeps its size; the caller makes it kFaceWidth x kFaceHeight.
+void drawHands(PixelBuffer &face, const PixelBuffer &bareDial, const PixelBuffer &hourHand,
+    const PixelBuffer &minuteHand, int H, int M);
