@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GeneralOptions.h"
+#include "LCDLines.h"
+
+#include <cstdint>
+#include <string>
+
+// The bottom line that blinks while the alarm rings.
+inline constexpr const char *kAlarmFlashText = "     Alarm!";
+
+struct RingingState
+{
+    bool AlarmRinging = false;
+    int16_t ScrollPos = 0; // 1-based start of the top line within 16 blanks + the message
+    float AlarmElapsed = 0.0f; // seconds rung, in steps of 0.25 while the limit is on
+};
+
+enum class RingingStep { Continue, LimitReached };
+
+// One ringing step without the drawing: the top line, the blink and the count. LimitReached
+// asks the caller to stop the ringing once it has drawn the panel; the state is left as the
+// step made it, so the drawing still sees the alarm ringing.
+RingingStep ShowMSGStep(RingingState &state, LCDLines &lines, const std::string &AlarmMessage,
+    const GeneralOptions &options);
+
+// The state part of starting and of stopping a ringing.
+void startRinging(RingingState &state);
+void stopRinging(RingingState &state);
+
+// The panel's tool tip, which tells the user how to end a ringing.
+const char *lcdToolTip(bool AlarmRinging);
