@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+
+// The colours the pictures share, so the dial, its frame and the tower read as one piece.
+namespace palette {
+
+inline const QColor nightTop(0x04, 0x06, 0x0d);
+inline const QColor nightLow(0x10, 0x17, 0x26);
+inline const QColor stone(0x3a, 0x34, 0x2d);
+inline const QColor stoneLight(0x62, 0x58, 0x4b);
+inline const QColor mortar(0x1b, 0x18, 0x14);
+inline const QColor slate(0x1c, 0x20, 0x29);
+inline const QColor bronzeDark(0x2a, 0x21, 0x15);
+inline const QColor brass(0xb8, 0x8f, 0x3c);
+inline const QColor brassLight(0xe6, 0xc5, 0x6e);
+inline const QColor brassDeep(0x6e, 0x51, 0x1c);
+inline const QColor enamel(0xf4, 0xec, 0xd7);
+inline const QColor enamelEdge(0xe3, 0xd3, 0xab);
+inline const QColor ink(0x1c, 0x17, 0x11);
+inline const QColor lampGlow(0xe8, 0x9a, 0x38);
+
+} // namespace palette
