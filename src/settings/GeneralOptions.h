@@ -21,6 +21,8 @@ struct GeneralOptions
     bool TimeFormat12 = false; // TimeFormat(1) "12Hr"
 
     bool twelveHour() const { return TimeFormat12; }
+
+    friend bool operator==(const GeneralOptions &, const GeneralOptions &) = default;
 };
 
 // The start-up settings: only the settings file changes them.
@@ -29,6 +31,8 @@ struct StartupOptions
     int16_t ShowInSysTray = 0; // stored only
     int16_t ShowLCDOnStart = 0;
     int16_t ClearOnStart = 1;
+
+    friend bool operator==(const StartupOptions &, const StartupOptions &) = default;
 };
 
 // The check marks of the popup menu items "Enable Alarm" and "Auto Hide".
@@ -36,4 +40,6 @@ struct MenuSwitches
 {
     bool EnableAlarm = true;
     bool AutoHideLCD = true;
+
+    friend bool operator==(const MenuSwitches &, const MenuSwitches &) = default;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ConfigValues.h"
+
+#include <string>
+
+class ConfigFileSystem;
+
+// Reads "Config.dat" in the program folder into values; a missing or unreadable file applies
+// nothing, and a faulty line ends the reading there (see parseConfig).
+void ReadConfig(const std::string &programFolder, int midiFileCount, ConfigValues &values);
+
+// Rewrites "Config.dat" in the program folder whole with values as they stand. The lines go to
+// a new file first, which then takes the old one's place, so a failure at any point leaves the
+// previous file as it was. Returns whether the file was replaced; callers report nothing.
+bool WriteConfig(const std::string &programFolder, const ConfigValues &values);
+bool WriteConfig(
+    const std::string &programFolder, const ConfigValues &values, ConfigFileSystem &fileSystem);

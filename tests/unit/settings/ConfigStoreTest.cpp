@@ -1,0 +1,150 @@
+#include "ConfigStore.h"
+
+#include "ConfigFormat.h"
+#include "ConfigValuesText.h"
+#include "PosixConfigFileSystem.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+ConfigValues changedValues()
+{
+    ConfigValues values;
+    values.general.SnoozeTime = 5;
+    values.general.TimeFormat24 = false;
+    values.general.TimeFormat12 = true;
+    values.alarm.AlarmMessage = " Tea time ";
+    values.alarm.TimeHR = "16";
+    values.LCDDotLevel = 200;
+    values.menu.AutoHideLCD = false;
+    return values;
+}
+
+mode_t permissionsOf(const std::string &path)
+{
+    struct stat status
+    {
+    };
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status.st_mode & 0777;
+}
+
+TEST(ConfigStore, MissingFileAppliesNothing)
+{
+    TemporaryFolder folder;
+    ConfigValues values = changedValues();
+    ReadConfig(folder.path(), 1, values);
+    EXPECT_EQ(describe(values), describe(changedValues()));
+}
+
+TEST(ConfigStore, WriteThenReadGivesEveryValueBack)
+{
+    TemporaryFolder folder;
+    ASSERT_TRUE(WriteConfig(folder.path(), changedValues()));
+    EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
+    EXPECT_EQ(permissionsOf(folder.file("Config.dat")), 0644u);
+
+    ConfigValues read;
+    ReadConfig(folder.path(), 1, read);
+    EXPECT_EQ(describe(read), describe(changedValues()));
+}
+
+TEST(ConfigStore, RewriteKeepsTheOldFilesPermissionsAndReplacesALeftOverNewFile)
+{
+    TemporaryFolder folder;
+    folder.write("Config.dat", "old");
+    ASSERT_EQ(::chmod(folder.file("Config.dat").c_str(), 0600), 0);
+    folder.write("Config.dat.new", "left over by a killed run");
+
+    ASSERT_TRUE(WriteConfig(folder.path(), changedValues()));
+    EXPECT_EQ(folder.read("Config.dat"), formatConfig(changedValues()));
+    EXPECT_EQ(permissionsOf(folder.file("Config.dat")), 0600u);
+    EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
+}
+
+enum class Step { Open, Write, Sync, Close, Rename };
+
+// The real file steps with one of them failing; a failing write first writes half of what it
+// was given, as a disk that fills up does.
+class FailingFileSystem : public PosixConfigFileSystem
+{
+public:
+    explicit FailingFileSystem(Step step) : m_step(step) { }
+
+    int openForWriting(const std::string &path, mode_t permissions) override
+    {
+        return m_step == Step::Open ? -1 : PosixConfigFileSystem::openForWriting(path, permissions);
+    }
+    ssize_t write(int file, const char *data, size_t size) override
+    {
+        if (m_step != Step::Write)
+            return PosixConfigFileSystem::write(file, data, size);
+        if (m_writes++ == 0)
+            return PosixConfigFileSystem::write(file, data, size / 2);
+        return -1;
+    }
+    bool sync(int file) override
+    {
+        return m_step != Step::Sync && PosixConfigFileSystem::sync(file);
+    }
+    bool close(int file) override
+    {
+        const bool closed = PosixConfigFileSystem::close(file);
+        return m_step != Step::Close && closed;
+    }
+    bool rename(const std::string &from, const std::string &to) override
+    {
+        return m_step != Step::Rename && PosixConfigFileSystem::rename(from, to);
+    }
+
+private:
+    Step m_step;
+    int m_writes = 0;
+};
+
+TEST(ConfigStore, FailedRewriteLeavesThePreviousFileWholeAndNoTemporaryFile)
+{
+    const struct
+    {
+        const char *name;
+        Step step;
+    } cases[] = {
+        { "open fails", Step::Open },
+        { "disk full partway", Step::Write },
+        { "sync fails", Step::Sync },
+        { "close fails", Step::Close },
+        { "rename fails", Step::Rename },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        TemporaryFolder folder;
+        const std::string previous = formatConfig(ConfigValues());
+        folder.write("Config.dat", previous);
+
+        FailingFileSystem fileSystem(row.step);
+        EXPECT_FALSE(WriteConfig(folder.path(), changedValues(), fileSystem));
+        EXPECT_EQ(folder.read("Config.dat"), previous);
+        EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
+    }
+}
+
+TEST(ConfigStore, ReadOnlyFolderLeavesTheFileAsItWas)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root; the failing open above covers this";
+    TemporaryFolder folder;
+    const std::string previous = formatConfig(ConfigValues());
+    folder.write("Config.dat", previous);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
+
+    EXPECT_FALSE(WriteConfig(folder.path(), changedValues()));
+    EXPECT_EQ(folder.read("Config.dat"), previous);
+    EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
+}
+
+} // namespace
