@@ -12,7 +12,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth trayer xdotool x11-utils faketime imagemagick
+  xvfb xauth trayer xdotool x11-utils faketime imagemagick python3
 )
 
 missing=()

@@ -3,9 +3,16 @@
 #include <QColor>
 #include <QWidget>
 
+#include <cstdint>
+
 // A seven-segment digit display: lit segments in segmentoncolor, unlit ones in segmentoffcolor,
-// on backcolor. segmentwidth, borderwidth and segmentseparation are in the control's own units
-// (hundredths of the digit's width for the border and separation, see the source).
+// on backcolor. The settings are in the control's own units:
+// - segmentwidth: the thickness of a segment, in pixels;
+// - borderwidth: the empty margin between the control's edge and the digit, in twips (15 to a
+//   pixel), so 220 leaves about 15 pixels;
+// - segmentseparation: the gap where two segments meet, in hundredths of a pixel, so 215 leaves
+//   about 2 pixels.
+// A digit value outside 0 to 9 shows no lit segment.
 class SevenSegment : public QWidget
 {
     Q_OBJECT

@@ -1,0 +1,352 @@
+#include "LCD_GUI.h"
+
+#include "DesignFont.h"
+#include "ImageConversion.h"
+#include "PictureBox.h"
+#include "Resources.h"
+#include "SevenSegment.h"
+#include "Twips.h"
+#include "WindowLayout.h"
+#include "Set_Alarm_MSG.h"
+#include "Set_Alarm_Time.h"
+#include "Settings_General.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QColor toolkitColour(uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// The face's buttons are the toolkit's graphical buttons: a flat teal face with a raised edge.
+QString graphicalButtonStyle(uint32_t bgr)
+{
+    const QColor face = toolkitColour(bgr);
+    return QStringLiteral("QPushButton { background-color: %1; color: black;"
+                          " border: 2px outset %2; }"
+                          "QPushButton:pressed { border-style: inset; }")
+        .arg(face.name(), face.lighter(150).name());
+}
+
+// The toolkit's buttons wrap a caption that is wider than the button onto a second line; a
+// push button does not, so the caption is a word-wrapping label on the button.
+void setWrappingCaption(QPushButton *button, const char *caption)
+{
+    button->setAccessibleName(QString::fromLatin1(caption));
+    auto *label = new QLabel(QString::fromLatin1(caption), button);
+    label->setGeometry(button->rect().adjusted(2, 2, -2, -2));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(button->font());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+} // namespace
+
+LCD_GUI::LCD_GUI(const Services &services)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , m_services(services)
+{
+    // The window has no border, no title bar and no task-bar button; a tool window keeps it
+    // off the task bar.
+    setWindowTitle(QStringLiteral("LCD Alarm Clock"));
+    setWindowIcon(trayIconPicture());
+    setFixedSize(twipsToPixels(kMainWindowWidthTwips), twipsToPixels(kMainWindowHeightTwips));
+    setBackground(this, Qt::black);
+
+    createSurface();
+    createFace();
+    createMenu();
+    createTimers();
+
+    m_hWnd = registerWindowHandle(this, this);
+    m_popupRunner = [](QMenu *menu) { menu->exec(QCursor::pos()); };
+    m_soundLoader = [](int name, const std::string &type) { return loadResource(name, type); };
+}
+
+LCD_GUI::~LCD_GUI()
+{
+    unregisterWindowHandle(m_hWnd);
+}
+
+void LCD_GUI::placeTwips(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
+}
+
+void LCD_GUI::createSurface()
+{
+    // Children are stacked in the order they are made, the last on top, so the surface is
+    // built from the back to the front.
+    if (!kDigitsInFront)
+        createDigits();
+
+    Picture5 = new QLabel(this);
+    placeTwips(Picture5, 0, 0, 16095, 12975);
+    Picture5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture5->setPixmap(QPixmap::fromImage(loadPicture("background")));
+    setBackground(Picture5, Qt::black);
+
+    Shape3 = new QFrame(Picture5);
+    placeTwips(Shape3, 4230, 0, 7850, 2160);
+    Shape3->setStyleSheet(QStringLiteral("QFrame { border: 3px solid white; background: transparent; }"));
+
+    Picture7 = new QWidget(Picture5);
+    placeTwips(Picture7, 4280, 20, 7760, 2130);
+    setBackground(Picture7, Qt::black);
+
+    const QColor teal = toolkitColour(0x00808000);
+    auto makeSoundLabel = [&](const char *caption, int left, int top, int width, int height) {
+        auto *label = new QLabel(QString::fromLatin1(caption), Picture7);
+        placeTwips(label, left, top, width, height);
+        label->setFont(designFont("Courier New", 12, true));
+        setTextColour(label, teal);
+        label->hide();
+        return label;
+    };
+    Label16 = makeSoundLabel("Bell Chimes", 190, 0, 1695, 375);
+    Label15 = makeSoundLabel("Vellmark Sounds On", 2520, 0, 3135, 245);
+    Label17 = makeSoundLabel("Bell Tolls", 6000, 0, 1575, 375);
+
+    Label20 = new QLabel(QStringLiteral("Superbus futurus Britannicus Britannicus"), Picture7);
+    placeTwips(Label20, 1800, 1680, 4215, 375);
+    Label20->setFont(designFont("MS Sans Serif", 13.5, true));
+    // The motto is wider than its label and wraps; the label shows its first line whole and
+    // none of the second.
+    Label20->setWordWrap(true);
+    Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label20->resize(Label20->width(), std::min(Label20->height(), QFontMetrics(Label20->font()).lineSpacing()));
+    setTextColour(Label20, teal);
+
+}
+
+void LCD_GUI::createFace()
+{
+    Picture2 = new PictureBox(this);
+    placeTwips(Picture2, 4200, 4200, 7935, 7755);
+    Picture2->setFrameShape(QFrame::NoFrame);
+    // The face's persistent image is the box's own size; the dial is drawn from its top-left
+    // corner, so the dial's two rightmost columns and four bottom rows fall outside.
+    m_bareFace = PixelBuffer(twipsToPixels(7935), twipsToPixels(7755), 0xFF000000u);
+    const PixelBuffer dial = toPixelBuffer(loadPicture("dial"));
+    for (int y = 0; y < m_bareFace.height; ++y)
+        for (int x = 0; x < m_bareFace.width; ++x)
+            if (dial.contains(x, y))
+                m_bareFace.set(x, y, static_cast<uint32_t>(dial.get(x, y)));
+    Picture2->image() = m_bareFace;
+    m_hourHand = toPixelBuffer(loadPicture("hourhand"));
+    m_minuteHand = toPixelBuffer(loadPicture("minutehand"));
+
+    Picture4 = new QLabel(Picture2);
+    placeTwips(Picture4, 2040, 2880, 3435, 1695);
+    Picture4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture4->setPixmap(QPixmap::fromImage(loadPicture("startpanel")));
+    setBackground(Picture4, Qt::black);
+    Picture4->hide();
+
+    Command1 = new QPushButton(Picture4);
+    placeTwips(Command1, 2040, 840, 1335, 555);
+    Command1->setFont(designFont("MS Sans Serif", 8, false));
+    setWrappingCaption(Command1, "LCD SELECT TO OFF");
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (m_started)
+            Command1_Click();
+    });
+
+    Label1 = new QLabel(Picture4);
+    placeTwips(Label1, 2880, 240, 495, 615);
+    Label1->setFont(designFont("MS Sans Serif", 18, false));
+    setTextColour(Label1, toolkitColour(0x000000FF));
+    setBackground(Label1, Qt::black);
+
+    LCDContainer = new QFrame(this);
+    placeTwips(LCDContainer, 6000, 280, 4545, 1475);
+    setBackground(LCDContainer, Qt::black);
+
+    LCD = new PictureBox(LCDContainer);
+    placeTwips(LCD, 120, 240, 4290, 1095);
+    LCD->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LCD->setLineWidth(1);
+    LCD->image() = PixelBuffer(LCD->contentsRect().width(), LCD->contentsRect().height(),
+                               fromBgr(0x00C0FFC0));
+    connect(LCD, &PictureBox::doubleClicked, this, [this] {
+        if (m_started)
+            LCD_DblClick();
+    });
+    connect(LCD, &PictureBox::mouseMoved, this, [this] {
+        if (m_started)
+            LCD_MouseMove();
+    });
+
+    if (kDigitsInFront)
+        createDigits();
+
+    auto makeButton = [&](const char *caption, int left, int top, double points) {
+        auto *button = new QPushButton(this);
+        placeTwips(button, left, top, 1215, 495);
+        button->setFont(designFont("MS Sans Serif", points, true));
+        setWrappingCaption(button, caption);
+        button->setStyleSheet(graphicalButtonStyle(0x00808000));
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    Command2 = makeButton("Exit", 4560, 960, 13.5);
+    SoundsOff = makeButton("Vellmark Sounds Off", 10680, 1320, 8.25);
+    SoundsOn = makeButton("Vellmark Sounds On", 10680, 600, 8.25);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (m_started)
+            Command2_Click();
+    });
+    connect(SoundsOff, &QPushButton::clicked, this, [this] {
+        if (m_started)
+            SoundsOff_Click();
+    });
+    connect(SoundsOn, &QPushButton::clicked, this, [this] {
+        if (m_started)
+            SoundsOn_Click();
+    });
+}
+
+void LCD_GUI::createDigits()
+{
+    const int lefts[4] = { 480, 2160, 4320, 6000 };
+    for (int index = 0; index < 4; ++index) {
+        auto *display = new SevenSegment(this);
+        placeTwips(display, lefts[index], 8520, 1485, 2280);
+        display->setBackcolor(Qt::black);
+        display->setSegmentoncolor(toolkitColour(128));
+        display->setSegmentoffcolor(Qt::black);
+        display->setSegmentwidth(16);
+        display->setBorderwidth(220);
+        display->setSegmentseparation(215);
+        SevenSegments[static_cast<size_t>(index)] = display;
+    }
+    auto makeDot = [&](int top) {
+        auto *dot = new QFrame(this);
+        placeTwips(dot, 3840, top, 135, 135);
+        dot->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
+                               .arg(toolkitColour(0x00000080).name(),
+                                    palette().color(QPalette::WindowText).name()));
+        return dot;
+    };
+    Shape1 = makeDot(9280);
+    Shape2 = makeDot(10080);
+}
+
+void LCD_GUI::createMenu()
+{
+    mPopupSys = new QMenu(this);
+    QMenu *settings = mPopupSys->addMenu(QStringLiteral("Settings"));
+    connect(settings->addAction(QStringLiteral("General")), &QAction::triggered, this,
+            [this] { SettingsGeneral_Click(); });
+    mPopupSys->addSeparator();
+    QMenu *setAlarm = mPopupSys->addMenu(QStringLiteral("Set Alarm"));
+    connect(setAlarm->addAction(QStringLiteral("Time...")), &QAction::triggered, this,
+            [this] { SetAlarmTime_Click(); });
+    connect(setAlarm->addAction(QStringLiteral("Message")), &QAction::triggered, this,
+            [this] { SetAlarmMSG_Click(); });
+    EnableAlarm = mPopupSys->addAction(QStringLiteral("Enable Alarm"));
+    EnableAlarm->setCheckable(true);
+    EnableAlarm->setChecked(true);
+    // The check mark is flipped by the handler itself, not by the toolkit, so that the flip and
+    // the rewrite of the settings file happen in one place.
+    connect(EnableAlarm, &QAction::triggered, this, [this] {
+        EnableAlarm->setChecked(m_config.menu.EnableAlarm);
+        EnableAlarm_Click();
+    });
+    AutoHideLCD = mPopupSys->addAction(QStringLiteral("Auto Hide"));
+    AutoHideLCD->setCheckable(true);
+    AutoHideLCD->setChecked(true);
+    connect(AutoHideLCD, &QAction::triggered, this, [this] {
+        AutoHideLCD->setChecked(m_config.menu.AutoHideLCD);
+        AutoHideLCD_Click();
+    });
+    mPopupSys->addSeparator();
+    connect(mPopupSys->addAction(QStringLiteral("Alarm Off")), &QAction::triggered, this,
+            [this] { AlarmOff_Click(); });
+    mPopupSys->addSeparator();
+    connect(mPopupSys->addAction(QStringLiteral("Exit...")), &QAction::triggered, this,
+            [this] { Exit_Click(); });
+}
+
+void LCD_GUI::createTimers()
+{
+    // Precise timers: the default coarse ones may drift by up to 5 %, and the chime windows are
+    // one second wide. They run from creation; the handlers wait for the end of start-up.
+    auto makeTimer = [this](int intervalMs, void (LCD_GUI::*handler)()) {
+        auto *timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(intervalMs);
+        connect(timer, &QTimer::timeout, this, [this, handler] {
+            if (m_started && !m_unloaded)
+                (this->*handler)();
+        });
+        timer->start();
+        return timer;
+    };
+    System = makeTimer(1000, &LCD_GUI::System_Timer);
+    Timer1 = makeTimer(500, &LCD_GUI::Timer1_Timer);
+    Timer9 = makeTimer(1000, &LCD_GUI::Timer9_Timer);
+}
+
+void LCD_GUI::showDialog(QWidget *dialog)
+{
+    // Modeless and without an owner; a dialog that is already open comes forward.
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void LCD_GUI::SettingsGeneral_Click()
+{
+    showDialog(m_settingsGeneral.get());
+}
+
+void LCD_GUI::SetAlarmTime_Click()
+{
+    showDialog(m_setAlarmTime.get());
+}
+
+void LCD_GUI::SetAlarmMSG_Click()
+{
+    showDialog(m_setAlarmMSG.get());
+}
+
+void LCD_GUI::EnableAlarm_Click()
+{
+    m_config.menu.EnableAlarm = !m_config.menu.EnableAlarm;
+    EnableAlarm->setChecked(m_config.menu.EnableAlarm);
+    WriteConfig();
+}
+
+void LCD_GUI::AutoHideLCD_Click()
+{
+    m_config.menu.AutoHideLCD = !m_config.menu.AutoHideLCD;
+    AutoHideLCD->setChecked(m_config.menu.AutoHideLCD);
+    WriteConfig();
+}

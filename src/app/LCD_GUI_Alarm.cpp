@@ -1,0 +1,82 @@
+#include "LCD_GUI.h"
+
+#include "AlarmMusic.h"
+#include "PictureBox.h"
+#include "SoundServices.h"
+#include "Settings_General.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kNormalIntervalMs = 1000;
+constexpr uint32_t kMciReplyLength = 255;
+
+} // namespace
+
+void LCD_GUI::InvokeLCDAlarm()
+{
+    if (!m_config.menu.EnableAlarm)
+        return;
+    if (m_config.general.PlayMidis != 0)
+        ToggleAlarmMusic();
+    startRinging(m_ringing);
+    if (!isVisible()) {
+        show();
+        KeepOnTop();
+    }
+}
+
+void LCD_GUI::ShowMSG()
+{
+    // The step reads the message and the settings afresh: the dialogs edit them in place, also
+    // while the alarm rings.
+    const RingingStep step = ShowMSGStep(m_ringing, m_lcdLines, m_config.alarm.AlarmMessage,
+                                         m_config.general);
+    DrawLCD();
+    if (step == RingingStep::LimitReached)
+        stopRinging();
+}
+
+void LCD_GUI::stopRinging()
+{
+    if (!m_ringing.AlarmRinging)
+        return;
+    m_ringing.AlarmRinging = false;
+    // A stop never starts music: the toggle runs only while the music counts as playing.
+    if (isMusicPlaying(m_settingsGeneral->midiPrevToolTip()))
+        ToggleAlarmMusic();
+    hide();
+    System->setInterval(kNormalIntervalMs);
+    ::stopRinging(m_ringing);
+}
+
+void LCD_GUI::LCD_DblClick()
+{
+    stopRinging();
+}
+
+void LCD_GUI::AlarmOff_Click()
+{
+    stopRinging();
+}
+
+void LCD_GUI::LCD_MouseMove()
+{
+    LCD->setToolTip(QString::fromLatin1(lcdToolTip(m_ringing.AlarmRinging)));
+}
+
+void LCD_GUI::ToggleAlarmMusic()
+{
+    std::string toolTip = m_settingsGeneral->midiPrevToolTip();
+    ::ToggleAlarmMusic(toolTip, m_settingsGeneral->midiFilePath(),
+                       [this](const std::string &command) { sendMci(command); });
+    m_settingsGeneral->setMidiPrevToolTip(toolTip);
+}
+
+void LCD_GUI::sendMci(const std::string &command)
+{
+    // Neither the answer nor the reply is looked at.
+    char reply[kMciReplyLength + 1] = {};
+    m_services.sound->mciSendStringA(command, reply, kMciReplyLength, m_hWnd);
+}

@@ -1,0 +1,35 @@
+#include "LCD_GUI.h"
+
+#include "Screen.h"
+#include "TrayMessage.h"
+#include "WindowPlacement.h"
+
+void LCD_GUI::Form_MouseMove(int16_t, int16_t, float x, float)
+{
+    // Nothing is handled before start-up has finished, and nothing after the unload began.
+    if (!m_started || m_unloaded)
+        return;
+
+    if (m_config.general.ShowLCDOnMouse != 0) {
+        show();
+        if (!m_popupOpen)
+            KeepOnTop();
+    }
+    ShowTicks = 8;
+
+    const int message = trayMessageNumber(x, m_services.screen->twipsPerPixelX());
+    if (message == WM_LBUTTONDBLCLK) {
+        KeepOnTop();
+        show();
+    } else if (message == WM_RBUTTONUP) {
+        // The menu runs to its end here; ticks go on meanwhile, and auto-hide waits for it.
+        m_popupOpen = true;
+        m_popupRunner(mPopupSys);
+        m_popupOpen = false;
+    }
+}
+
+void LCD_GUI::KeepOnTop()
+{
+    m_services.placement->SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}

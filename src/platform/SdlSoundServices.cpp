@@ -1,0 +1,114 @@
+#include "SdlSoundServices.h"
+
+#include "MciCommand.h"
+#include "SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <vector>
+
+SdlSoundServices::SdlSoundServices(SdlAudio &audio) : m_audio(audio) { }
+
+SdlSoundServices::~SdlSoundServices()
+{
+    if (m_bell) {
+        Mix_HaltChannel(SdlAudio::kBellChannel);
+        Mix_FreeChunk(m_bell);
+    }
+    closeMusic();
+}
+
+uint32_t SdlSoundServices::waveOutGetNumDevs()
+{
+    return m_audio.deviceCount();
+}
+
+bool SdlSoundServices::isBellPlaying() const
+{
+    return m_bell && Mix_Playing(SdlAudio::kBellChannel);
+}
+
+void SdlSoundServices::releaseFinishedBell()
+{
+    // Freed here on the caller's thread, never from the mixer's own callback.
+    if (m_bell && !Mix_Playing(SdlAudio::kBellChannel)) {
+        Mix_FreeChunk(m_bell);
+        m_bell = nullptr;
+    }
+}
+
+bool SdlSoundServices::sndPlaySoundA(const uint8_t *data, size_t size, uint32_t flags)
+{
+    if (flags != SND_MEMORY || !data || size == 0 || !m_audio.open())
+        return false;
+    releaseFinishedBell();
+    // The bells take turns: a call while one rings plays nothing, so none cuts another short.
+    if (m_bell)
+        return false;
+
+    // The decoder reads only the given bytes and keeps its own copy of the samples, so a short
+    // or broken file cannot make it read past the end, nor the caller's buffer go stale.
+    const std::vector<uint8_t> copy(data, data + size);
+    SDL_RWops *stream = SDL_RWFromConstMem(copy.data(), static_cast<int>(copy.size()));
+    Mix_Chunk *chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (!chunk)
+        return false;
+    if (Mix_PlayChannel(SdlAudio::kBellChannel, chunk, 0) < 0) {
+        Mix_FreeChunk(chunk);
+        return false;
+    }
+    m_bell = chunk;
+    return true;
+}
+
+uint32_t SdlSoundServices::mciSendStringA(
+    const std::string &command, char *reply, uint32_t replyLength, uint32_t)
+{
+    if (reply && replyLength > 0)
+        reply[0] = '\0';
+    const MciCommand parsed = parseMciCommand(command);
+    switch (parsed.kind) {
+    case MciCommand::Kind::CloseAll:
+        closeMusic();
+        return 0;
+    case MciCommand::Kind::Open:
+        return openMusic(parsed.path);
+    case MciCommand::Kind::Play:
+        return playMusic();
+    case MciCommand::Kind::Refused:
+        break;
+    }
+    return MCIERR_UNRECOGNIZED_COMMAND;
+}
+
+uint32_t SdlSoundServices::openMusic(const std::string &path)
+{
+    if (m_music)
+        return MCIERR_DUPLICATE_ALIAS;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return MCIERR_FILE_NOT_FOUND;
+    if (!m_audio.open())
+        return MCIERR_INVALID_DEVICE_NAME;
+    m_music = Mix_LoadMUS(path.c_str());
+    return m_music ? 0 : MCIERR_FILE_NOT_FOUND;
+}
+
+uint32_t SdlSoundServices::playMusic()
+{
+    if (!m_music)
+        return MCIERR_INVALID_DEVICE_NAME;
+    // Once through from the beginning.
+    return Mix_PlayMusic(m_music, 1) == 0 ? 0 : MCIERR_INVALID_DEVICE_NAME;
+}
+
+void SdlSoundServices::closeMusic()
+{
+    if (!m_music)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(m_music);
+    m_music = nullptr;
+}

@@ -1,0 +1,228 @@
+"""A desktop of our own for the end-to-end tests: Xvfb on a free display with trayer as the
+tray host, and the real program started from a temporary copy of the program folder."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+BIN_DIR = os.environ.get("BELFRY_BIN_DIR", os.path.join(os.path.dirname(__file__), "../../build/bin"))
+ARTIFACT_DIR = os.environ.get("BELFRY_E2E_ARTIFACTS", os.path.join(BIN_DIR, "..", "e2e"))
+FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+SCREEN_WIDTH = 1920
+SCREEN_HEIGHT = 1080
+WINDOW_WIDTH = 1071
+WINDOW_HEIGHT = 863
+
+
+def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 32)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        for name in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"):
+            self.env.pop(name, None)
+        self.trayer = subprocess.Popen(
+            ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
+             "--height", "32", "--SetDockType", "true", "--tint", "0x202020",
+             "--transparent", "false"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: self.windows(["--class", "trayer"]), what="trayer")
+        self.helpers = []
+
+    def run(self, *args, check=True):
+        return subprocess.run(list(args), env=self.env, check=check, capture_output=True, text=True)
+
+    def windows(self, search_args):
+        result = self.run("xdotool", "search", *search_args, check=False)
+        return [int(line) for line in result.stdout.split()]
+
+    def geometry(self, window):
+        out = self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def screenshot(self, name):
+        os.makedirs(ARTIFACT_DIR, exist_ok=True)
+        path = os.path.join(ARTIFACT_DIR, name)
+        self.run("import", "-window", "root", path)
+        return path
+
+    def pixel(self, path, x, y):
+        out = self.run("convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:").stdout
+        return out.strip()
+
+    def mouse_to(self, x, y):
+        self.run("xdotool", "mousemove", str(x), str(y))
+
+    def click(self, button=1, repeat=1):
+        self.run("xdotool", "click", "--repeat", str(repeat), "--delay", "80", str(button))
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--delay", "60", *keys)
+
+    def type_text(self, text):
+        self.run("xdotool", "type", "--delay", "40", text)
+
+    def start_helper(self, *args):
+        process = subprocess.Popen(list(args), env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.helpers.append(process)
+        return process
+
+    def close(self):
+        for process in self.helpers + [self.trayer, self.xvfb]:
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+class ProgramFolder:
+    """A temporary copy of build/bin, removed at the end."""
+
+    def __init__(self, keep=None):
+        self.path = tempfile.mkdtemp(prefix="belfry-e2e-")
+        for name in os.listdir(BIN_DIR):
+            if keep is not None and name not in keep and name != "belfry":
+                continue
+            source = os.path.join(BIN_DIR, name)
+            if os.path.isfile(source) and name != "Config.dat":
+                shutil.copy2(source, os.path.join(self.path, name))
+
+    def file(self, name):
+        return os.path.join(self.path, name)
+
+    def read(self, name):
+        with open(self.file(name), "rb") as handle:
+            return handle.read()
+
+    def write(self, name, data):
+        with open(self.file(name), "wb") as handle:
+            handle.write(data)
+
+    def config_lines(self):
+        return self.read("Config.dat").split(b"\r\n")
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+class Program:
+    """The real executable running from a program folder on a desktop."""
+
+    def __init__(self, desktop, folder, fake_time=None, audio="dummy", audio_file=None):
+        self.desktop = desktop
+        self.folder = folder
+        env = dict(desktop.env)
+        env["SDL_AUDIODRIVER"] = audio
+        if audio_file:
+            env["SDL_DISKAUDIOFILE"] = audio_file
+        if fake_time:
+            env["LD_PRELOAD"] = FAKETIME_LIB
+            env["FAKETIME"] = "@" + fake_time
+            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+            env["FAKETIME_NO_CACHE"] = "1"
+        self.started = time.monotonic()
+        self.process = subprocess.Popen([folder.file("belfry")], cwd=folder.path, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def visible_windows(self):
+        return self.desktop.windows(["--onlyvisible", "--pid", str(self.pid)])
+
+    def tray_icon(self):
+        """The docked icon: a small visible window of ours inside the tray."""
+        for window in self.visible_windows():
+            try:
+                _, _, width, height = self.desktop.geometry(window)
+            except subprocess.CalledProcessError:
+                continue
+            if width <= 64 and height <= 64:
+                return window
+        return None
+
+    def wait_docked(self, timeout=10.0):
+        return wait_until(self.tray_icon, timeout, interval=0.01, what="the docked tray icon")
+
+    def main_window(self):
+        for window in self.visible_windows():
+            try:
+                geometry = self.desktop.geometry(window)
+            except subprocess.CalledProcessError:
+                continue
+            if geometry[2] == WINDOW_WIDTH and geometry[3] == WINDOW_HEIGHT:
+                return window
+        return None
+
+    def icon_centre(self):
+        icon = self.wait_docked()
+        x, y, width, height = self.desktop.geometry(icon)
+        return x + width // 2, y + height // 2
+
+    def hover_icon(self):
+        x, y = self.icon_centre()
+        self.desktop.mouse_to(x - 1, y)
+        self.desktop.mouse_to(x, y)
+        return wait_until(self.main_window, 5, what="the main window")
+
+    def open_menu(self):
+        x, y = self.icon_centre()
+        self.desktop.mouse_to(x, y)
+        self.desktop.click(3)
+        time.sleep(0.5)
+
+    def click_window(self, x, y, button=1, repeat=1):
+        window = wait_until(self.main_window, 5, what="the main window")
+        left, top, _, _ = self.desktop.geometry(window)
+        self.desktop.mouse_to(left + x, top + y)
+        self.desktop.click(button, repeat)
+
+    def wait_exit(self, timeout=10.0):
+        return self.process.wait(timeout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def resident_kib(self):
+        with open(f"/proc/{self.pid}/status") as handle:
+            for line in handle:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1])
+        return 0

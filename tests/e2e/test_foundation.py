@@ -1,0 +1,62 @@
+"""The program starts into the tray, shows its window from the icon, keeps to one instance and
+exits from the menu or the face's "Exit" button."""
+
+import time
+import unittest
+
+from desktop import (Desktop, Program, ProgramFolder, SCREEN_HEIGHT, SCREEN_WIDTH,
+                     WINDOW_HEIGHT, WINDOW_WIDTH, wait_until)
+
+
+class Foundation(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.folder = ProgramFolder()
+        self.program = Program(self.desktop, self.folder)
+
+    def tearDown(self):
+        self.program.stop()
+        self.desktop.close()
+        self.folder.remove()
+
+    def test_starts_docked_with_the_window_hidden_and_shows_it_from_the_icon(self):
+        self.program.wait_docked()
+        time.sleep(1.0)
+        self.assertIsNone(self.program.main_window(), "the window must stay hidden at start")
+
+        window = self.program.hover_icon()
+        x, y, width, height = self.desktop.geometry(window)
+        self.assertEqual((width, height), (WINDOW_WIDTH, WINDOW_HEIGHT))
+        self.assertEqual(x, SCREEN_WIDTH - WINDOW_WIDTH)
+        self.assertEqual(y, SCREEN_HEIGHT - WINDOW_HEIGHT - 50)
+        time.sleep(1.5)
+        self.desktop.screenshot("foundation-window.png")
+
+    def test_a_second_start_ends_at_once_and_leaves_one_icon(self):
+        first_icon = self.program.wait_docked()
+        second = Program(self.desktop, self.folder)
+        try:
+            self.assertEqual(second.wait_exit(10), 0)
+        finally:
+            second.stop()
+        self.assertEqual(self.program.tray_icon(), first_icon)
+        self.assertIsNone(self.program.process.poll())
+
+    def test_exit_from_the_menu_ends_the_program_and_removes_the_icon(self):
+        self.program.wait_docked()
+        self.program.open_menu()
+        self.desktop.screenshot("foundation-menu.png")
+        # The last item is "Exit...": Up from no selection wraps to it.
+        self.desktop.key("Up", "Return")
+        self.assertEqual(self.program.wait_exit(10), 0)
+        self.assertFalse(self.desktop.windows(["--onlyvisible", "--pid", str(self.program.pid)]))
+
+    def test_the_exit_button_ends_the_program_and_removes_the_icon(self):
+        self.program.hover_icon()
+        # "Exit" sits at 4560, 960 twips, 1215 x 495: its middle is at about (344, 80) pixels.
+        self.program.click_window(344, 80)
+        self.assertEqual(self.program.wait_exit(10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
