@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <string>
 
@@ -22,10 +23,26 @@ unsigned long x11SystemTrayOwner(Display *display)
     return atom == None ? 0 : XGetSelectionOwner(display, atom);
 }
 
-bool x11RequestDock(Display *display, unsigned long trayOwner, unsigned long window)
+void x11SetSizeHints(Display *display, unsigned long window, int sizePixels)
+{
+    if (XSizeHints *hints = XAllocSizeHints()) {
+        hints->flags = PMinSize | PBaseSize;
+        hints->min_width = hints->min_height = sizePixels;
+        hints->base_width = hints->base_height = sizePixels;
+        XSetWMNormalHints(display, window, hints);
+        XFree(hints);
+    }
+    XFlush(display);
+}
+
+bool x11RequestDock(Display *display, unsigned long trayOwner, unsigned long window, int sizePixels)
 {
     if (!display || !trayOwner || !window)
         return false;
+
+    // The tray sizes the icon from these hints as soon as it docks it, which may be before the
+    // toolkit has written its own.
+    x11SetSizeHints(display, window, sizePixels);
 
     const Atom xembedInfo = XInternAtom(display, "_XEMBED_INFO", False);
     const long info[2] = { kXEmbedVersion, kXEmbedMapped };

@@ -8,5 +8,10 @@ typedef struct _XDisplay Display;
 // XEmbed tray runs.
 unsigned long x11SystemTrayOwner(Display *display);
 
-// Marks the window as an XEmbed client (version 0, mapped) and asks the tray to dock it.
-bool x11RequestDock(Display *display, unsigned long trayOwner, unsigned long window);
+// Asks for a square of the given size through the window's size hints, which a tray reads.
+void x11SetSizeHints(Display *display, unsigned long window, int sizePixels);
+
+// Marks the window as an XEmbed client (version 0, mapped) that asks for a square of the given
+// size, and asks the tray to dock it.
+bool x11RequestDock(
+    Display *display, unsigned long trayOwner, unsigned long window, int sizePixels);

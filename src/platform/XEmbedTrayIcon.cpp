@@ -49,7 +49,10 @@ bool XEmbedTrayIcon::dock(unsigned long trayOwner)
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return false;
-    if (!x11RequestDock(x11->display(), trayOwner, static_cast<unsigned long>(winId())))
+    // FIXME: trayer now and then (about one start in ten under Xvfb) docks the icon one pixel
+    // wide although the size hints ask for 22; the cause is not found yet.
+    if (!x11RequestDock(
+            x11->display(), trayOwner, static_cast<unsigned long>(winId()), kRequestedSizePixels))
         return false;
     show();
     return true;
