@@ -21,9 +21,8 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs" -L 'unit|ui'
 
 echo "== fuzzing the settings file reader"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DBELFRY_TESTS=OFF -DBELFRY_FUZZ=ON \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz -j"$jobs" --target fuzz_config_reader
+cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz -j"$jobs"
 ctest --test-dir build-fuzz --output-on-failure -L fuzz
 
 echo "== all tests passed"

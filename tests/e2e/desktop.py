@@ -226,3 +226,98 @@ class Program:
                 if line.startswith("VmRSS:"):
                     return int(line.split()[1])
         return 0
+
+
+# Helpers for reading pixels and the panel's text out of screenshots, and for settings files.
+
+PANEL_LEFT, PANEL_TOP = 409, 36          # the panel's inner image within the main window
+PANEL_WIDTH, PANEL_HEIGHT = 261, 52
+UNLIT_DOT = (0, 255, 0)
+ROM_CODES, ROM_COLUMNS = 129, 6
+
+# The 28 lines a first start writes, in a folder holding one MIDI file.
+FIRST_START_LINES = [b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 300 ", b" 1 ", b" 59 ", b" 1 ",
+                     b" 0 ", b"True", b"False", b" 0 ", b" 0 ", b" 1 ", b" 0 ", b"", b"", b"",
+                     b"", b"", b"", b"False", b"True", b"", b" 0", b"True", b"True"]
+
+
+class Raster:
+    """The RGB pixels of a rectangle of a screenshot, for looking at many pixels at once."""
+
+    def __init__(self, data, width, height):
+        self.data, self.width, self.height = data, width, height
+
+    def at(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.data[offset:offset + 3])
+
+    def __eq__(self, other):
+        return (self.width, self.height, self.data) == (other.width, other.height, other.data)
+
+
+def raster(desktop, path, x, y, width, height):
+    data = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                           "-depth", "8", "rgb:-"], check=True, capture_output=True,
+                          env=desktop.env).stdout
+    assert len(data) == width * height * 3, "the crop left the screen"
+    return Raster(data, width, height)
+
+
+def crop(desktop, path, x, y, width, height, name):
+    """Saves a rectangle of a screenshot as its own artifact, to look at."""
+    target = os.path.join(ARTIFACT_DIR, name)
+    desktop.run("convert", path, "-crop", f"{width}x{height}+{x}+{y}", "+repage", target)
+    return target
+
+
+def window_origin(desktop, window):
+    left, top, _, _ = desktop.geometry(window)
+    return left, top
+
+
+def panel_raster(desktop, program, path):
+    """The panel's inner image as a screenshot shows it (the main window must be visible)."""
+    left, top = window_origin(desktop, wait_until(program.main_window, 5, what="the main window"))
+    return raster(desktop, path, left + PANEL_LEFT, top + PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT)
+
+
+def _glyphs():
+    with open(os.path.join(BIN_DIR, "LCDROM.bin"), "rb") as handle:
+        rom = handle.read()
+    glyphs = {}
+    for code in range(ROM_CODES - 1, -1, -1):  # the lowest code wins among equal glyphs
+        pattern = tuple(rom[code + ROM_CODES * column + ROM_CODES * ROM_COLUMNS * row] == 1
+                        for row in range(8) for column in range(5))
+        glyphs[pattern] = " " if code == 0 else chr(code)
+    return glyphs
+
+
+def lit(pixel):
+    return pixel != UNLIT_DOT and pixel[0] == pixel[1] == pixel[2]
+
+
+def panel_lines(panel):
+    """The two lines of text on the panel, read back through the character ROM: a cell whose
+    dots match no glyph reads as "?", an empty cell as a blank."""
+    glyphs = _glyphs()
+    lines = []
+    for line in range(2):
+        text = ""
+        for cell in range(16):
+            pattern = tuple(lit(panel.at(cell * 16 + column * 3 + 2, line * 25 + row * 3 + 3))
+                            for row in range(8) for column in range(5))
+            text += glyphs.get(pattern, "?")
+        lines.append(text)
+    return lines
+
+
+def settings_lines(**changes):
+    """The first-start lines with some replaced, keyed by line number: settings_lines(l8=b" 9 ")."""
+    lines = list(FIRST_START_LINES)
+    for key, value in changes.items():
+        lines[int(key[1:]) - 1] = value
+    return lines
+
+
+def settings_file(lines):
+    return b"".join(line + b"\r\n" for line in lines)

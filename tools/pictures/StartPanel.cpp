@@ -38,6 +38,6 @@ QImage paintStartPanel()
 
     painter.setPen(palette::enamelEdge);
     painter.drawText(QRectF(14, 64, 116, 42), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        "The hands appear at second 24 of the minute.");
+        "The hands appear at second 24.");
     return image;
 }

@@ -1,0 +1,98 @@
+"""The bells, heard through SDL's disk audio driver: once switched on, the quarter chime sounds
+one second before the quarter, for about 15 s, while the clock goes on ticking."""
+
+import os
+import re
+import struct
+import threading
+import time
+import unittest
+
+from desktop import Desktop, Program, ProgramFolder, panel_lines, panel_raster
+
+FAKE_START = "2026-12-19 10:14:55"
+FIRING_AFTER_START = 4.0            # 10:14:59.0, where the quarter chime's window opens
+SOUNDS_ON = (752, 56)               # the middle of "Vellmark Sounds On"
+FRAME_BYTES = 4                     # signed 16-bit stereo
+RATE = 44100
+BLOCK_FRAMES = 441                  # 10 ms
+
+
+def loud_blocks(data, threshold=100):
+    """The indices of the 10 ms blocks holding a sample louder than the threshold."""
+    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
+    step = BLOCK_FRAMES * 2
+    return [i // step for i in range(0, len(samples), step)
+            if max(map(abs, samples[i:i + step])) > threshold]
+
+
+class FileGrowth(threading.Thread):
+    """Notes when the disk output appears and how it grows, to date the samples in it."""
+
+    def __init__(self, path):
+        super().__init__(daemon=True)
+        self.path, self.points, self.running = path, [], True
+
+    def run(self):
+        while self.running:
+            try:
+                self.points.append((time.monotonic(), os.path.getsize(self.path)))
+            except OSError:
+                pass
+            time.sleep(0.005)
+
+    def written_by(self, offset):
+        """The first moment the file was seen to hold the byte at offset."""
+        return next(moment for moment, size in self.points if size > offset)
+
+
+class Bells(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.folder = ProgramFolder(keep=("LCDROM.bin", "Ode to Joy.mid"))  # no start-up tune
+        self.audio = self.folder.file("audio.raw")
+        self.growth = FileGrowth(self.audio)
+        self.growth.start()
+        self.program = Program(self.desktop, self.folder, fake_time=FAKE_START, audio="disk",
+                               audio_file=self.audio)
+
+    def tearDown(self):
+        self.growth.running = False
+        self.program.stop()
+        self.desktop.close()
+        self.folder.remove()
+
+    def test_the_quarter_chime_sounds_for_fifteen_seconds_while_the_panel_ticks_on(self):
+        self.program.hover_icon()
+        self.program.click_window(*SOUNDS_ON)
+        self.assertLess(time.monotonic() - self.program.started, FIRING_AFTER_START - 0.5,
+                        "the bells must be on before the quarter")
+
+        times = set()
+        while time.monotonic() - self.program.started < FIRING_AFTER_START + 17:
+            time.sleep(0.8)
+            elapsed = time.monotonic() - self.program.started
+            self.program.hover_icon()
+            shot = self.desktop.screenshot(f"bells-panel-{int(elapsed):02}.png")
+            line1 = panel_lines(panel_raster(self.desktop, self.program, shot))[0]
+            if elapsed > FIRING_AFTER_START + 1 and re.fullmatch(r"Time:10:15:\d\d   ", line1):
+                times.add(line1)
+        self.assertGreaterEqual(len(times), 5, "the panel must keep ticking while the bell sounds")
+
+        with open(self.audio, "rb") as handle:
+            data = handle.read()
+        loud = loud_blocks(data)
+        self.assertTrue(loud, "the quarter chime was not heard")
+        first, last = loud[0] * BLOCK_FRAMES, (loud[-1] + 1) * BLOCK_FRAMES
+        heard = (last - first) / RATE
+        self.assertTrue(12 <= heard <= 17, f"the chime lasted {heard:.2f} s")
+
+        window = self.program.started + FIRING_AFTER_START
+        delay = self.growth.written_by(first * FRAME_BYTES) - window
+        print(f"\nquarter chime: heard for {heard:.2f} s, first sound {delay * 1000:.0f} ms "
+              "after 10:14:59.0")
+        self.assertTrue(-0.05 < delay < 1.0, f"first sound {delay:.3f} s after the window opened")
+
+
+if __name__ == "__main__":
+    unittest.main()
