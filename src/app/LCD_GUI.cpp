@@ -93,6 +93,15 @@ LCD_GUI::~LCD_GUI()
     unregisterWindowHandle(m_hWnd);
 }
 
+void LCD_GUI::showEvent(QShowEvent *event)
+{
+    // The background is the largest picture of the window; a clock that lives in the tray may
+    // never be shown, so it is loaded the first time the window shows.
+    if (Picture5->pixmap().isNull())
+        Picture5->setPixmap(QPixmap::fromImage(loadPicture("background")));
+    QWidget::showEvent(event);
+}
+
 void LCD_GUI::placeTwips(QWidget *widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
@@ -109,7 +118,6 @@ void LCD_GUI::createSurface()
     Picture5 = new QLabel(this);
     placeTwips(Picture5, 0, 0, 16095, 12975);
     Picture5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture5->setPixmap(QPixmap::fromImage(loadPicture("background")));
     setBackground(Picture5, Qt::black);
 
     Shape3 = new QFrame(Picture5);

@@ -155,6 +155,9 @@ public:
     QAction *EnableAlarm = nullptr;
     QAction *AutoHideLCD = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void createSurface();
     void createFace();

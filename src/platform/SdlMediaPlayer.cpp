@@ -4,7 +4,12 @@
 
 #include <SDL_mixer.h>
 
-SdlMediaPlayer::SdlMediaPlayer(SdlAudio &audio) : m_audio(audio) { }
+SdlMediaPlayer::SdlMediaPlayer(SdlAudio &audio) : m_audio(audio)
+{
+    // The decoded tune holds several megabytes; once it has played they go back.
+    m_finishedCheck.setInterval(2000);
+    QObject::connect(&m_finishedCheck, &QTimer::timeout, [this] { releaseIfFinished(); });
+}
 
 SdlMediaPlayer::~SdlMediaPlayer()
 {
@@ -22,17 +27,34 @@ void SdlMediaPlayer::play()
     // The device is opened here, on the UI thread; the thread only decodes and starts.
     if (m_url.empty() || !m_audio.open())
         return;
+    m_decodeDone = false;
     m_loader = std::thread([this, path = m_url] {
         Mix_Chunk *chunk = Mix_LoadWAV(path.c_str());
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_decodeDone = true;
         if (!chunk)
             return;
-        const std::lock_guard<std::mutex> lock(m_mutex);
         if (Mix_PlayChannel(SdlAudio::kTuneChannel, chunk, 0) < 0) {
             Mix_FreeChunk(chunk);
             return;
         }
         m_chunk = chunk;
     });
+    m_finishedCheck.start();
+}
+
+void SdlMediaPlayer::releaseIfFinished()
+{
+    const std::unique_lock<std::mutex> lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_decodeDone)
+        return;
+    if (m_chunk && Mix_Playing(SdlAudio::kTuneChannel))
+        return;
+    m_finishedCheck.stop();
+    if (m_chunk) {
+        Mix_FreeChunk(m_chunk);
+        m_chunk = nullptr;
+    }
 }
 
 bool SdlMediaPlayer::waitUntilStarted()
@@ -45,6 +67,7 @@ bool SdlMediaPlayer::waitUntilStarted()
 
 void SdlMediaPlayer::stop()
 {
+    m_finishedCheck.stop();
     if (m_loader.joinable())
         m_loader.join();
     const std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,6 +2,8 @@
 
 #include "MediaPlayer.h"
 
+#include <QTimer>
+
 #include <mutex>
 #include <string>
 #include <thread>
@@ -28,10 +30,13 @@ public:
 
 private:
     void stop();
+    void releaseIfFinished();
 
     SdlAudio &m_audio;
     std::string m_url;
     std::thread m_loader;
     std::mutex m_mutex;
     Mix_Chunk *m_chunk = nullptr; // guarded by m_mutex
+    bool m_decodeDone = true; // guarded by m_mutex
+    QTimer m_finishedCheck;
 };

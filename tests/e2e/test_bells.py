@@ -83,16 +83,17 @@ class Bells(unittest.TestCase):
             data = handle.read()
         loud = loud_blocks(data)
         self.assertTrue(loud, "the quarter chime was not heard")
+        gaps = [(b - a) / 100 for a, b in zip(loud, loud[1:]) if b - a > 100]
+        self.assertEqual(gaps, [], "one chime, not two: no silence of a second within it")
         first, last = loud[0] * BLOCK_FRAMES, (loud[-1] + 1) * BLOCK_FRAMES
         heard = (last - first) / RATE
-        self.assertTrue(12 <= heard <= 17, f"the chime lasted {heard:.2f} s")
-
         window = self.program.started + FIRING_AFTER_START
         delay = self.growth.written_by(first * FRAME_BYTES) - window
         print(f"\nquarter chime: heard for {heard:.2f} s, first sound {delay * 1000:.0f} ms "
               "after 10:14:59.0")
         self.assertTrue(-0.05 < delay < 1.0, f"first sound {delay:.3f} s after the window opened")
-
+        # The quarter chime is a sound of 15.01 s.
+        self.assertTrue(13 <= heard <= 16, f"the chime was heard for {heard:.2f} s, not about 15 s")
 
 if __name__ == "__main__":
     unittest.main()
