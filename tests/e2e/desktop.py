@@ -3,8 +3,10 @@ tray host, and the real program started from a temporary copy of the program fol
 
 import os
 import shutil
+import struct
 import subprocess
 import tempfile
+import threading
 import time
 
 BIN_DIR = os.environ.get("BELFRY_BIN_DIR", os.path.join(os.path.dirname(__file__), "../../build/bin"))
@@ -47,12 +49,26 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
-        self.trayer = subprocess.Popen(
-            ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
-             "--height", "32", "--SetDockType", "true", "--tint", "0x202020",
-             "--transparent", "false"],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: self.windows(["--class", "trayer"]), what="trayer")
+        # No accessibility bus or session bus here: without these GTK (trayer) may wait on them.
+        self.env["NO_AT_BRIDGE"] = "1"
+        self.env.setdefault("DBUS_SESSION_BUS_ADDRESS", "disabled:")
+        self.trayer = None
+        for attempt in range(3):
+            self.trayer = subprocess.Popen(
+                ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
+                 "--height", "32", "--SetDockType", "true", "--tint", "0x202020",
+                 "--transparent", "false"],
+                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                wait_until(lambda: self.windows(["--class", "trayer"]), timeout=15, what="trayer")
+                break
+            except AssertionError:
+                # A busy machine now and then loses the first start; try again before failing.
+                self.trayer.kill()
+                self.trayer.wait()
+                if attempt == 2:
+                    self.xvfb.kill()
+                    raise
         self.helpers = []
 
     def run(self, *args, check=True):
@@ -187,14 +203,31 @@ class Program:
 
     def icon_centre(self):
         icon = self.wait_docked()
-        x, y, width, height = self.desktop.geometry(icon)
+
+        # The tray may first give the icon a sliver and lay it out again a moment later.
+        def laid_out():
+            geometry = self.desktop.geometry(icon)
+            return geometry if geometry[2] >= 8 and geometry[3] >= 8 else None
+
+        x, y, width, height = wait_until(laid_out, 5, what="the icon's size")
         return x + width // 2, y + height // 2
 
-    def hover_icon(self):
-        x, y = self.icon_centre()
-        self.desktop.mouse_to(x - 1, y)
-        self.desktop.mouse_to(x, y)
-        return wait_until(self.main_window, 5, what="the main window")
+    def hover_icon(self, strict=False):
+        """Shows the window by moving the pointer over the icon. Unless strict, a last try
+        double-clicks the icon, for tests that only need the window up."""
+        for attempt in range(3):
+            x, y = self.icon_centre()
+            self.desktop.mouse_to(x - 2, y)
+            self.desktop.mouse_to(x, y)
+            if attempt == 2 and not strict:
+                self.desktop.click(1, repeat=2)
+            try:
+                return wait_until(self.main_window, 4, what="the main window")
+            except AssertionError:
+                if attempt == 2:
+                    raise
+                # Away and back: a pointer that never moved over the icon sends nothing.
+                self.desktop.mouse_to(10, 10)
 
     def open_menu(self):
         x, y = self.icon_centre()
@@ -321,3 +354,37 @@ def settings_lines(**changes):
 
 def settings_file(lines):
     return b"".join(line + b"\r\n" for line in lines)
+
+
+# What SDL's disk audio driver writes: signed 16-bit little-endian stereo at 44100 Hz.
+FRAME_BYTES = 4                     # signed 16-bit stereo
+RATE = 44100
+BLOCK_FRAMES = 441                  # 10 ms
+
+
+def loud_blocks(data, threshold=100):
+    """The indices of the 10 ms blocks holding a sample louder than the threshold."""
+    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
+    step = BLOCK_FRAMES * 2
+    return [i // step for i in range(0, len(samples), step)
+            if max(map(abs, samples[i:i + step])) > threshold]
+
+
+class AudioCapture(threading.Thread):
+    """Notes when the disk output appears and how it grows, to date the samples in it."""
+
+    def __init__(self, path):
+        super().__init__(daemon=True)
+        self.path, self.points, self.running = path, [], True
+
+    def run(self):
+        while self.running:
+            try:
+                self.points.append((time.monotonic(), os.path.getsize(self.path)))
+            except OSError:
+                pass
+            time.sleep(0.005)
+
+    def written_by(self, offset):
+        """The first moment the file was seen to hold the byte at offset."""
+        return next(moment for moment, size in self.points if size > offset)

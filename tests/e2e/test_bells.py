@@ -1,49 +1,16 @@
 """The bells, heard through SDL's disk audio driver: once switched on, the quarter chime sounds
 one second before the quarter, for about 15 s, while the clock goes on ticking."""
 
-import os
 import re
-import struct
-import threading
 import time
 import unittest
 
-from desktop import Desktop, Program, ProgramFolder, panel_lines, panel_raster
+from desktop import (BLOCK_FRAMES, FRAME_BYTES, RATE, AudioCapture, Desktop, Program,
+                     ProgramFolder, loud_blocks, panel_lines, panel_raster)
 
 FAKE_START = "2026-12-19 10:14:55"
 FIRING_AFTER_START = 4.0            # 10:14:59.0, where the quarter chime's window opens
 SOUNDS_ON = (752, 56)               # the middle of "Vellmark Sounds On"
-FRAME_BYTES = 4                     # signed 16-bit stereo
-RATE = 44100
-BLOCK_FRAMES = 441                  # 10 ms
-
-
-def loud_blocks(data, threshold=100):
-    """The indices of the 10 ms blocks holding a sample louder than the threshold."""
-    samples = struct.unpack(f"<{len(data) // 2}h", data[:len(data) // 2 * 2])
-    step = BLOCK_FRAMES * 2
-    return [i // step for i in range(0, len(samples), step)
-            if max(map(abs, samples[i:i + step])) > threshold]
-
-
-class FileGrowth(threading.Thread):
-    """Notes when the disk output appears and how it grows, to date the samples in it."""
-
-    def __init__(self, path):
-        super().__init__(daemon=True)
-        self.path, self.points, self.running = path, [], True
-
-    def run(self):
-        while self.running:
-            try:
-                self.points.append((time.monotonic(), os.path.getsize(self.path)))
-            except OSError:
-                pass
-            time.sleep(0.005)
-
-    def written_by(self, offset):
-        """The first moment the file was seen to hold the byte at offset."""
-        return next(moment for moment, size in self.points if size > offset)
 
 
 class Bells(unittest.TestCase):
@@ -51,7 +18,7 @@ class Bells(unittest.TestCase):
         self.desktop = Desktop()
         self.folder = ProgramFolder(keep=("LCDROM.bin", "Ode to Joy.mid"))  # no start-up tune
         self.audio = self.folder.file("audio.raw")
-        self.growth = FileGrowth(self.audio)
+        self.growth = AudioCapture(self.audio)
         self.growth.start()
         self.program = Program(self.desktop, self.folder, fake_time=FAKE_START, audio="disk",
                                audio_file=self.audio)

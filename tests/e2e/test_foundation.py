@@ -24,7 +24,7 @@ class Foundation(unittest.TestCase):
         time.sleep(1.0)
         self.assertIsNone(self.program.main_window(), "the window must stay hidden at start")
 
-        window = self.program.hover_icon()
+        window = self.program.hover_icon(strict=True)
         x, y, width, height = self.desktop.geometry(window)
         self.assertEqual((width, height), (WINDOW_WIDTH, WINDOW_HEIGHT))
         self.assertEqual(x, SCREEN_WIDTH - WINDOW_WIDTH)

@@ -9,7 +9,7 @@ namespace {
 constexpr std::array<double, 4> bellHz { 415.30, 369.99, 329.63, 246.94 };
 // The treble to the left, the big bell to the right, as if standing before the frame.
 constexpr std::array<double, 4> bellPan { -0.45, -0.15, 0.15, 0.45 };
-constexpr double quarterRingSeconds = 8.0;
+constexpr double quarterRingSeconds = 13.0;
 
 constexpr std::array<std::array<int, 4>, westminsterChangeCount> changes { {
     { 1, 2, 3, 4 },

@@ -45,9 +45,11 @@ private:
 
 uint8_t toUnsigned8(double sample, Dither &dither)
 {
-    // Below one step the dither shrinks with the signal, so the bells end in true silence (128).
+    // Full dither down to an eighth of a step keeps the last of a bell's ring audible, as it is
+    // in the tower, instead of rounding it away to silence; below that the dither shrinks with
+    // the signal, so the faded ends are true silence (128).
     const double scaled = sample * 127.0;
-    const double ditherAmount = std::min(1.0, std::fabs(scaled));
+    const double ditherAmount = std::min(1.0, 8.0 * std::fabs(scaled));
     const double value = std::round(128.0 + scaled + dither.next() * ditherAmount);
     return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0));
 }
