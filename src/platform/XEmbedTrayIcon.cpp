@@ -6,10 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
-
 #include <QtGui/qguiapplication_platform.h>
-#include <algorithm>
 
 namespace {
 
@@ -52,6 +49,9 @@ bool XEmbedTrayIcon::dock(unsigned long trayOwner)
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return false;
+    // FIXME: on a busy machine trayer now and then docks the icon one pixel wide although the
+    // size hints ask for 22, and neither writing the hints again nor docking afresh changes its
+    // mind; the cause is not found yet.
     if (!x11RequestDock(
             x11->display(), trayOwner, static_cast<unsigned long>(winId()), kRequestedSizePixels))
         return false;
@@ -64,24 +64,6 @@ void XEmbedTrayIcon::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     m_icon.paint(&painter, rect());
-}
-
-void XEmbedTrayIcon::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    // Now and then a tray docks the icon before it has read the size hints and gives it a
-    // sliver of a pixel or two. Asking again for the size is a configure request that the
-    // embedder takes as the icon's new wish; a tray that wants small icons is left alone.
-    constexpr int kSliverPixels = 8;
-    constexpr int kMostRequests = 5;
-    if ((width() < kSliverPixels || height() < kSliverPixels) && m_sizeRequests < kMostRequests) {
-        ++m_sizeRequests;
-        QTimer::singleShot(50, this, [this] {
-            if (width() < kSliverPixels || height() < kSliverPixels)
-                resize(std::max(width(), kRequestedSizePixels),
-                    std::max(height(), kRequestedSizePixels));
-        });
-    }
 }
 
 void XEmbedTrayIcon::enterEvent(QEnterEvent *)

@@ -22,7 +22,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -31,5 +30,4 @@ protected:
 
 private:
     QIcon m_icon;
-    int m_sizeRequests = 0;
 };

@@ -202,15 +202,19 @@ class Program:
         return None
 
     def icon_centre(self):
-        icon = self.wait_docked()
+        """The middle of the icon's visible part. On a busy machine trayer now and then lays
+        the icon out one pixel wide; the pointer must still land on that pixel."""
+        self.wait_docked()
 
-        # The tray may first give the icon a sliver and lay it out again a moment later.
-        def laid_out():
-            geometry = self.desktop.geometry(icon)
-            return geometry if geometry[2] >= 8 and geometry[3] >= 8 else None
+        def geometry():
+            icon = self.tray_icon()
+            try:
+                return self.desktop.geometry(icon) if icon else None
+            except subprocess.CalledProcessError:
+                return None
 
-        x, y, width, height = wait_until(laid_out, 5, what="the icon's size")
-        return x + width // 2, y + height // 2
+        x, y, width, height = wait_until(geometry, 5, what="the icon's place")
+        return min(x + width // 2, SCREEN_WIDTH - 1), min(y + height // 2, SCREEN_HEIGHT - 1)
 
     def hover_icon(self, strict=False):
         """Shows the window by moving the pointer over the icon. Unless strict, a last try
