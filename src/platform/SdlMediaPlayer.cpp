@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include <malloc.h>
+
 SdlMediaPlayer::SdlMediaPlayer(SdlAudio &audio) : m_audio(audio)
 {
     // The decoded tune holds several megabytes; once it has played they go back.
@@ -54,6 +56,9 @@ void SdlMediaPlayer::releaseIfFinished()
     if (m_chunk) {
         Mix_FreeChunk(m_chunk);
         m_chunk = nullptr;
+        // The tune was decoded on its own thread, whose heap keeps freed memory unless asked
+        // to give it back.
+        malloc_trim(0);
     }
 }
 
