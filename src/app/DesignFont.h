@@ -10,8 +10,8 @@ inline QFont designFont(const char *family, double points, bool bold)
 {
     QFont font(QString::fromLatin1(family));
     font.setStyleHint(QString::fromLatin1(family).contains(QLatin1String("Courier"))
-                          ? QFont::TypeWriter
-                          : QFont::SansSerif);
+            ? QFont::TypeWriter
+            : QFont::SansSerif);
     font.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
     font.setBold(bold);
     return font;

@@ -4,12 +4,13 @@
 #include "ImageConversion.h"
 #include "PictureBox.h"
 #include "Resources.h"
-#include "SevenSegment.h"
-#include "Twips.h"
-#include "WindowLayout.h"
 #include "Set_Alarm_MSG.h"
 #include "Set_Alarm_Time.h"
 #include "Settings_General.h"
+#include "SevenSegment.h"
+#include "Twips.h"
+#include "TwipsGeometry.h"
+#include "WindowLayout.h"
 
 #include <QAction>
 #include <QCursor>
@@ -24,7 +25,7 @@ namespace {
 
 QColor toolkitColour(uint32_t bgr)
 {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return QColor::fromRgb(fromBgr(bgr));
 }
 
 void setBackground(QWidget *widget, const QColor &colour)
@@ -68,8 +69,7 @@ void setWrappingCaption(QPushButton *button, const char *caption)
 } // namespace
 
 LCD_GUI::LCD_GUI(const Services &services)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
-    , m_services(services)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_services(services)
 {
     // The window has no border, no title bar and no task-bar button; a tool window keeps it
     // off the task bar.
@@ -102,12 +102,6 @@ void LCD_GUI::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void LCD_GUI::placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
-}
-
 void LCD_GUI::createSurface()
 {
     // Children are stacked in the order they are made, the last on top, so the surface is
@@ -122,7 +116,8 @@ void LCD_GUI::createSurface()
 
     Shape3 = new QFrame(Picture5);
     placeTwips(Shape3, 4230, 0, 7850, 2160);
-    Shape3->setStyleSheet(QStringLiteral("QFrame { border: 3px solid white; background: transparent; }"));
+    Shape3->setStyleSheet(
+        QStringLiteral("QFrame { border: 3px solid white; background: transparent; }"));
 
     Picture7 = new QWidget(Picture5);
     placeTwips(Picture7, 4280, 20, 7760, 2130);
@@ -148,9 +143,9 @@ void LCD_GUI::createSurface()
     // none of the second.
     Label20->setWordWrap(true);
     Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label20->resize(Label20->width(), std::min(Label20->height(), QFontMetrics(Label20->font()).lineSpacing()));
+    Label20->resize(
+        Label20->width(), std::min(Label20->height(), QFontMetrics(Label20->font()).lineSpacing()));
     setTextColour(Label20, teal);
-
 }
 
 void LCD_GUI::createFace()
@@ -200,8 +195,8 @@ void LCD_GUI::createFace()
     placeTwips(LCD, 120, 240, 4290, 1095);
     LCD->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LCD->setLineWidth(1);
-    LCD->image() = PixelBuffer(LCD->contentsRect().width(), LCD->contentsRect().height(),
-                               fromBgr(0x00C0FFC0));
+    LCD->image() = PixelBuffer(
+        LCD->contentsRect().width(), LCD->contentsRect().height(), fromBgr(kLCDBackColour));
     connect(LCD, &PictureBox::doubleClicked, this, [this] {
         if (m_started)
             LCD_DblClick();
@@ -259,7 +254,7 @@ void LCD_GUI::createDigits()
         placeTwips(dot, 3840, top, 135, 135);
         dot->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
                                .arg(toolkitColour(0x00000080).name(),
-                                    palette().color(QPalette::WindowText).name()));
+                                   palette().color(QPalette::WindowText).name()));
         return dot;
     };
     Shape1 = makeDot(9280);
@@ -271,13 +266,13 @@ void LCD_GUI::createMenu()
     mPopupSys = new QMenu(this);
     QMenu *settings = mPopupSys->addMenu(QStringLiteral("Settings"));
     connect(settings->addAction(QStringLiteral("General")), &QAction::triggered, this,
-            [this] { SettingsGeneral_Click(); });
+        [this] { SettingsGeneral_Click(); });
     mPopupSys->addSeparator();
     QMenu *setAlarm = mPopupSys->addMenu(QStringLiteral("Set Alarm"));
     connect(setAlarm->addAction(QStringLiteral("Time...")), &QAction::triggered, this,
-            [this] { SetAlarmTime_Click(); });
+        [this] { SetAlarmTime_Click(); });
     connect(setAlarm->addAction(QStringLiteral("Message")), &QAction::triggered, this,
-            [this] { SetAlarmMSG_Click(); });
+        [this] { SetAlarmMSG_Click(); });
     EnableAlarm = mPopupSys->addAction(QStringLiteral("Enable Alarm"));
     EnableAlarm->setCheckable(true);
     EnableAlarm->setChecked(true);
@@ -296,10 +291,10 @@ void LCD_GUI::createMenu()
     });
     mPopupSys->addSeparator();
     connect(mPopupSys->addAction(QStringLiteral("Alarm Off")), &QAction::triggered, this,
-            [this] { AlarmOff_Click(); });
+        [this] { AlarmOff_Click(); });
     mPopupSys->addSeparator();
     connect(mPopupSys->addAction(QStringLiteral("Exit...")), &QAction::triggered, this,
-            [this] { Exit_Click(); });
+        [this] { Exit_Click(); });
 }
 
 void LCD_GUI::createTimers()

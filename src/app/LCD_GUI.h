@@ -164,7 +164,6 @@ private:
     void createDigits();
     void createMenu();
     void createTimers();
-    void placeTwips(QWidget *widget, int left, int top, int width, int height);
     void applySoundLabels(const SoundLabels &labels);
     void playBell(int16_t soundId, const QLabel *switchLabel);
     void runChimeEntry(int16_t soundId);

@@ -2,8 +2,8 @@
 
 #include "AlarmMusic.h"
 #include "PictureBox.h"
-#include "SoundServices.h"
 #include "Settings_General.h"
+#include "SoundServices.h"
 
 #include <QTimer>
 
@@ -31,8 +31,8 @@ void LCD_GUI::ShowMSG()
 {
     // The step reads the message and the settings afresh: the dialogs edit them in place, also
     // while the alarm rings.
-    const RingingStep step = ShowMSGStep(m_ringing, m_lcdLines, m_config.alarm.AlarmMessage,
-                                         m_config.general);
+    const RingingStep step
+        = ShowMSGStep(m_ringing, m_lcdLines, m_config.alarm.AlarmMessage, m_config.general);
     DrawLCD();
     if (step == RingingStep::LimitReached)
         stopRinging();
@@ -70,7 +70,7 @@ void LCD_GUI::ToggleAlarmMusic()
 {
     std::string toolTip = m_settingsGeneral->midiPrevToolTip();
     ::ToggleAlarmMusic(toolTip, m_settingsGeneral->midiFilePath(),
-                       [this](const std::string &command) { sendMci(command); });
+        [this](const std::string &command) { sendMci(command); });
     m_settingsGeneral->setMidiPrevToolTip(toolTip);
 }
 

@@ -6,15 +6,15 @@
 #include "InstanceTest.h"
 #include "MediaPlayer.h"
 #include "Screen.h"
+#include "Set_Alarm_MSG.h"
+#include "Set_Alarm_Time.h"
+#include "Settings_General.h"
 #include "SoundServices.h"
 #include "TrayIconRecord.h"
 #include "TrayService.h"
 #include "Twips.h"
 #include "WindowLayout.h"
 #include "WindowPlacementMath.h"
-#include "Set_Alarm_MSG.h"
-#include "Set_Alarm_Time.h"
-#include "Settings_General.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -61,22 +61,21 @@ bool LCD_GUI::Form_Load()
     // Steps 8 and 9: hidden, at the bottom right of the screen.
     hide();
     const Screen &screen = *m_services.screen;
-    const TwipsPosition position = startPosition(screen.widthTwips(), screen.heightTwips(),
-                                                 kMainWindowWidthTwips, kMainWindowHeightTwips);
+    const TwipsPosition position = startPosition(
+        screen.widthTwips(), screen.heightTwips(), kMainWindowWidthTwips, kMainWindowHeightTwips);
     move(position.left / screen.twipsPerPixelX(), position.top / screen.twipsPerPixelY());
 
     // Step 10: the dialogs, created hidden with the design defaults, in this order.
     const auto writeConfig = [this] { WriteConfig(); };
-    m_settingsGeneral = std::make_unique<Settings_General>(m_config.general,
-                                                           m_services.programFolder, writeConfig);
+    m_settingsGeneral = std::make_unique<Settings_General>(
+        m_config.general, m_services.programFolder, writeConfig);
     m_settingsGeneral->setMidiPrevHandler([this] {
         if (m_started)
             ToggleAlarmMusic();
     });
     m_setAlarmMSG = std::make_unique<Set_Alarm_MSG>(m_config.alarm, writeConfig);
-    m_setAlarmTime = std::make_unique<Set_Alarm_Time>(m_config.alarm, m_alarmStrings,
-                                                      m_config.general, *m_services.messageBox,
-                                                      writeConfig);
+    m_setAlarmTime = std::make_unique<Set_Alarm_Time>(
+        m_config.alarm, m_alarmStrings, m_config.general, *m_services.messageBox, writeConfig);
     m_config.startup = StartupOptions {};
 
     // Step 11: the stored settings into the dialogs, the start-up settings, the dot level and

@@ -37,8 +37,8 @@ void LCD_GUI::System_Timer()
     const LocalTime now = m_services.clock->now();
     if (isVisible()) {
         DisplayPhase = nextDisplayPhase(DisplayPhase, general.AlternateLCDData != 0);
-        m_lcdLines.LCDText = panelText(DisplayPhase, now, general.twelveHour(),
-                                       m_alarmStrings.AlarmTime);
+        m_lcdLines.LCDText
+            = panelText(DisplayPhase, now, general.twelveHour(), m_alarmStrings.AlarmTime);
         DrawLCD();
     }
 
@@ -70,7 +70,7 @@ void LCD_GUI::LightenLCDDots()
 void LCD_GUI::DrawLCD()
 {
     const auto sizing = ::DrawLCD(m_lcdState, LCD->image(), m_lcdLines, m_ringing.AlarmRinging,
-                                  m_config.LCDDotLevel, m_lcdRom);
+        m_config.LCDDotLevel, m_lcdRom);
     if (sizing)
         applyLCDSizing(sizing->lcdWidthTwips, sizing->lcdHeightTwips);
     LCD->update();
@@ -83,11 +83,11 @@ void LCD_GUI::applyLCDSizing(double lcdWidthTwips, double lcdHeightTwips)
     LCD->resize(twipsToPixels(lcdWidthTwips), twipsToPixels(lcdHeightTwips));
     const double reportedWidthTwips = pixelsToTwips(LCD->width());
     const double reportedHeightTwips = pixelsToTwips(LCD->height());
-    LCDContainer->resize(twipsToPixels(reportedWidthTwips + 300),
-                         twipsToPixels(reportedHeightTwips + 400));
+    LCDContainer->resize(
+        twipsToPixels(reportedWidthTwips + 300), twipsToPixels(reportedHeightTwips + 400));
     // The persistent image is the panel's inner area; what the first drawing put there stays.
-    PixelBuffer resized(LCD->contentsRect().width(), LCD->contentsRect().height(),
-                        LCD->image().pixels.empty() ? 0xFF000000u : LCD->image().pixels.front());
+    PixelBuffer resized(
+        LCD->contentsRect().width(), LCD->contentsRect().height(), fromBgr(kLCDBackColour));
     const PixelBuffer &old = LCD->image();
     for (int y = 0; y < resized.height; ++y)
         for (int x = 0; x < resized.width; ++x)

@@ -3,8 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent)
-    : QFrame(parent)
+PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
 {
     // The tool tip of the panel follows every movement over it, not only presses.
     setMouseTracking(true);
@@ -18,7 +17,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     // The buffer already holds 0xFFRRGGBB pixels, the layout of Format_RGB32, so it is shown
     // without a copy.
     const QImage view(reinterpret_cast<const uchar *>(m_image.pixels.data()), m_image.width,
-                      m_image.height, m_image.width * 4, QImage::Format_RGB32);
+        m_image.height, m_image.width * 4, QImage::Format_RGB32);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawImage(contentsRect().topLeft(), view);

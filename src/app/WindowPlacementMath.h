@@ -11,9 +11,9 @@ struct TwipsPosition
 
 constexpr int kWindowBottomGapTwips = 750;
 
-constexpr TwipsPosition startPosition(int screenWidthTwips, int screenHeightTwips,
-                                      int windowWidthTwips, int windowHeightTwips)
+constexpr TwipsPosition startPosition(
+    int screenWidthTwips, int screenHeightTwips, int windowWidthTwips, int windowHeightTwips)
 {
     return { screenWidthTwips - windowWidthTwips,
-             screenHeightTwips - (windowHeightTwips + kWindowBottomGapTwips) };
+        screenHeightTwips - (windowHeightTwips + kWindowBottomGapTwips) };
 }

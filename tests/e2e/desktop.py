@@ -8,6 +8,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 
 BIN_DIR = os.environ.get("BELFRY_BIN_DIR", os.path.join(os.path.dirname(__file__), "../../build/bin"))
 ARTIFACT_DIR = os.environ.get("BELFRY_E2E_ARTIFACTS", os.path.join(BIN_DIR, "..", "e2e"))
@@ -392,3 +393,21 @@ class AudioCapture(threading.Thread):
     def written_by(self, offset):
         """The first moment the file was seen to hold the byte at offset."""
         return next(moment for moment, size in self.points if size > offset)
+
+
+class DesktopTestCase(unittest.TestCase):
+    """A test on a desktop of its own with a fresh copy of the program folder, both gone at its
+    end. folder_keep leaves files out of the copy; setUp or the test starts the program."""
+
+    folder_keep = None
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.folder = ProgramFolder(keep=self.folder_keep)
+        self.program = None
+
+    def tearDown(self):
+        if self.program:
+            self.program.stop()
+        self.desktop.close()
+        self.folder.remove()

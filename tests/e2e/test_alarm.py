@@ -7,10 +7,9 @@ import os
 import time
 import unittest
 
-from desktop import (ARTIFACT_DIR, BLOCK_FRAMES, FRAME_BYTES, PANEL_HEIGHT, PANEL_LEFT,
-                     PANEL_TOP, PANEL_WIDTH, AudioCapture, Desktop, Program, ProgramFolder, crop, loud_blocks,
-                     panel_lines, panel_raster, settings_file, settings_lines, wait_until,
-                     window_origin)
+from desktop import (ARTIFACT_DIR, BLOCK_FRAMES, FRAME_BYTES, PANEL_HEIGHT, PANEL_LEFT, PANEL_TOP,
+                     PANEL_WIDTH, AudioCapture, crop, DesktopTestCase, loud_blocks, panel_lines,
+                     panel_raster, Program, settings_file, settings_lines, wait_until, window_origin)
 
 SET_ALARM_OK = (244, 145)           # on the screen: the dialogs sit at its top-left corner
 SET_MESSAGE_OK = (244, 121)
@@ -28,20 +27,17 @@ def flash_or_blank(line2):
                                     FLASH.endswith(line2.rstrip()) and "!" in line2)
 
 
-class Alarm(unittest.TestCase):
+class Alarm(DesktopTestCase):
+    folder_keep = ("LCDROM.bin", "Ode to Joy.mid")  # no start-up tune
+
     def setUp(self):
-        self.desktop = Desktop()
-        self.folder = ProgramFolder(keep=("LCDROM.bin", "Ode to Joy.mid"))  # no start-up tune
-        self.program = None
+        super().setUp()
         self.capture = None
 
     def tearDown(self):
         if self.capture:
             self.capture.running = False
-        if self.program:
-            self.program.stop()
-        self.desktop.close()
-        self.folder.remove()
+        super().tearDown()
 
     def start(self, fake_time, lines, **audio):
         self.folder.write("Config.dat", settings_file(lines))

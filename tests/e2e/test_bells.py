@@ -5,18 +5,19 @@ import re
 import time
 import unittest
 
-from desktop import (BLOCK_FRAMES, FRAME_BYTES, RATE, AudioCapture, Desktop, Program,
-                     ProgramFolder, loud_blocks, panel_lines, panel_raster)
+from desktop import (BLOCK_FRAMES, FRAME_BYTES, RATE, AudioCapture, DesktopTestCase, loud_blocks,
+                     panel_lines, panel_raster, Program)
 
 FAKE_START = "2026-12-19 10:14:55"
 FIRING_AFTER_START = 4.0            # 10:14:59.0, where the quarter chime's window opens
 SOUNDS_ON = (752, 56)               # the middle of "Vellmark Sounds On"
 
 
-class Bells(unittest.TestCase):
+class Bells(DesktopTestCase):
+    folder_keep = ("LCDROM.bin", "Ode to Joy.mid")  # no start-up tune
+
     def setUp(self):
-        self.desktop = Desktop()
-        self.folder = ProgramFolder(keep=("LCDROM.bin", "Ode to Joy.mid"))  # no start-up tune
+        super().setUp()
         self.audio = self.folder.file("audio.raw")
         self.growth = AudioCapture(self.audio)
         self.growth.start()
@@ -25,9 +26,7 @@ class Bells(unittest.TestCase):
 
     def tearDown(self):
         self.growth.running = False
-        self.program.stop()
-        self.desktop.close()
-        self.folder.remove()
+        super().tearDown()
 
     def test_the_quarter_chime_sounds_for_fifteen_seconds_while_the_panel_ticks_on(self):
         self.program.hover_icon()

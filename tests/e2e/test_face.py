@@ -5,7 +5,7 @@ import math
 import time
 import unittest
 
-from desktop import Desktop, Program, ProgramFolder, crop, raster, window_origin
+from desktop import crop, DesktopTestCase, Program, raster, window_origin
 
 FAKE_START = "2026-12-19 10:09:20"
 PIVOT = (547, 539)                       # the hands' centre within the main window
@@ -19,16 +19,10 @@ def dark(pixel):
     return max(pixel) < 140
 
 
-class Face(unittest.TestCase):
+class Face(DesktopTestCase):
     def setUp(self):
-        self.desktop = Desktop()
-        self.folder = ProgramFolder()
+        super().setUp()
         self.program = Program(self.desktop, self.folder, fake_time=FAKE_START)
-
-    def tearDown(self):
-        self.program.stop()
-        self.desktop.close()
-        self.folder.remove()
 
     def face(self, name):
         left, top = window_origin(self.desktop, self.program.main_window())

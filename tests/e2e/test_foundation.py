@@ -4,20 +4,14 @@ exits from the menu or the face's "Exit" button."""
 import time
 import unittest
 
-from desktop import (Desktop, Program, ProgramFolder, SCREEN_HEIGHT, SCREEN_WIDTH,
-                     WINDOW_HEIGHT, WINDOW_WIDTH, wait_until)
+from desktop import (SCREEN_HEIGHT, SCREEN_WIDTH, WINDOW_HEIGHT, WINDOW_WIDTH, DesktopTestCase,
+                     Program, wait_until)
 
 
-class Foundation(unittest.TestCase):
+class Foundation(DesktopTestCase):
     def setUp(self):
-        self.desktop = Desktop()
-        self.folder = ProgramFolder()
+        super().setUp()
         self.program = Program(self.desktop, self.folder)
-
-    def tearDown(self):
-        self.program.stop()
-        self.desktop.close()
-        self.folder.remove()
 
     def test_starts_docked_with_the_window_hidden_and_shows_it_from_the_icon(self):
         self.program.wait_docked()

@@ -5,22 +5,16 @@ import re
 import time
 import unittest
 
-from desktop import (PANEL_HEIGHT, PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, Desktop, Program,
-                     ProgramFolder, crop, panel_lines, panel_raster, wait_until, window_origin)
+from desktop import (PANEL_HEIGHT, PANEL_LEFT, PANEL_TOP, PANEL_WIDTH, crop, DesktopTestCase,
+                     panel_lines, panel_raster, Program, wait_until, window_origin)
 
 FAKE_START = "2026-12-19 10:09:20"
 
 
-class Panel(unittest.TestCase):
+class Panel(DesktopTestCase):
     def setUp(self):
-        self.desktop = Desktop()
-        self.folder = ProgramFolder()
+        super().setUp()
         self.program = Program(self.desktop, self.folder, fake_time=FAKE_START)
-
-    def tearDown(self):
-        self.program.stop()
-        self.desktop.close()
-        self.folder.remove()
 
     def test_the_shown_window_gives_the_fake_time_and_then_the_alarm_time(self):
         window = self.program.hover_icon()

@@ -5,7 +5,7 @@ import os
 import time
 import unittest
 
-from desktop import (Desktop, Program, ProgramFolder, crop, raster, settings_file, wait_until)
+from desktop import crop, DesktopTestCase, Program, raster, settings_file, wait_until
 
 # What a first start writes, line by line, with one MIDI file in the folder.
 FIRST_START = [
@@ -16,18 +16,7 @@ FIRST_START = [
 ]
 
 
-class Settings(unittest.TestCase):
-    def setUp(self):
-        self.desktop = Desktop()
-        self.folder = ProgramFolder()
-        self.program = None
-
-    def tearDown(self):
-        if self.program:
-            self.program.stop()
-        self.desktop.close()
-        self.folder.remove()
-
+class Settings(DesktopTestCase):
     def start(self):
         self.program = Program(self.desktop, self.folder)
         self.program.wait_docked()

@@ -1,7 +1,7 @@
 #include "DialogLook.h"
 
 #include "Resources.h"
-#include "Twips.h"
+#include "TwipsGeometry.h"
 
 #include <QFrame>
 #include <QImage>
@@ -27,12 +27,6 @@ namespace {
     }
 
 } // namespace
-
-void placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 void setUpDialogWindow(
     QWidget *dialog, const QString &caption, int clientWidthTwips, int clientHeightTwips)

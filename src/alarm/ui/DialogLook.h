@@ -15,7 +15,6 @@ namespace DialogLook {
 
 void setUpDialogWindow(
     QWidget *dialog, const QString &caption, int clientWidthTwips, int clientHeightTwips);
-void placeTwips(QWidget *widget, int left, int top, int width, int height);
 
 QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height);
 void addTopLine(QFrame *frame, int lengthTwips);

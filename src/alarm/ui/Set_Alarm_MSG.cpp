@@ -4,6 +4,7 @@
 #include "AlarmMessageEdit.h"
 #include "AlarmMessageText.h"
 #include "DialogLook.h"
+#include "TwipsGeometry.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -4,6 +4,7 @@
 #include "AlarmChecks.h"
 #include "AlarmRefill.h"
 #include "DialogLook.h"
+#include "TwipsGeometry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

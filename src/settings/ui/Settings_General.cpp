@@ -3,7 +3,7 @@
 #include "AlarmMusic.h"
 #include "MidiFiles.h"
 #include "Resources.h"
-#include "Twips.h"
+#include "TwipsGeometry.h"
 #include "WrappingCheckBox.h"
 
 #include <QCloseEvent>
@@ -51,12 +51,6 @@ constexpr int kClientHeightTwips = 5340;
 constexpr int kListEntries = 999;
 constexpr int kSnoozeTimeStart = 300; // shows "301"
 constexpr int kAlarmDurationStart = 59; // shows "60"
-
-void placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(
-        twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
 
 // "MS Sans Serif" 8 pt is the design font. Linux desktops lack it, so Liberation Sans stands in
 // at the same pixel height (8 pt at 96 dpi is 11 pixels), which keeps every caption in its box.

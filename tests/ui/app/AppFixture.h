@@ -8,7 +8,8 @@
 #include <memory>
 
 // A main window on fakes in a fresh program folder. The built-in sounds are small stand-in
-// RIFF files of one second, so the fake device plays each for one virtual second.
+// RIFF files of one second, so the fake device plays each for one virtual second; soundName
+// tells which one a played sound was.
 class AppTest : public ::testing::Test
 {
 protected:
@@ -42,6 +43,7 @@ protected:
     }
 
     static std::vector<uint8_t> stubSound(int name, const std::string &type);
+    static int soundName(const std::vector<uint8_t> &riff);
 
     FakeServices fakes;
     std::unique_ptr<LCD_GUI> gui;

@@ -35,7 +35,7 @@ TEST_F(AppTest, AChimeSwitchedOnWithinItsSecondPlaysOnTheNextTick)
     fakes.clock.advanceMs(500);
     gui->Timer1_Timer();
     ASSERT_EQ(fakes.sound.playedSounds().size(), 1u);
-    EXPECT_EQ(fakes.sound.playedSounds().front()[44], 13);
+    EXPECT_EQ(soundName(fakes.sound.playedSounds().front()), 13);
 }
 
 TEST_F(AppTest, TheBellsSoundWithTheWindowHiddenAndOnlyOncePerWindow)
@@ -48,5 +48,5 @@ TEST_F(AppTest, TheBellsSoundWithTheWindowHiddenAndOnlyOncePerWindow)
     fakes.clock.advanceMs(500);
     gui->Timer1_Timer();
     ASSERT_EQ(fakes.sound.playedSounds().size(), 1u);
-    EXPECT_EQ(fakes.sound.playedSounds().front()[44], 11);
+    EXPECT_EQ(soundName(fakes.sound.playedSounds().front()), 11);
 }

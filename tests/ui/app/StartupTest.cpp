@@ -6,7 +6,8 @@
 
 TEST_F(AppTest, StartupShowsTheSoundStatusForTheDeviceCount)
 {
-    struct Row {
+    struct Row
+    {
         uint32_t devices;
         const char *caption;
     };

@@ -74,7 +74,8 @@ TEST_F(AppTest, FOneAndFTwoTogetherActAsFOne)
 
 TEST_F(AppTest, AKeyAtItsBoundStillRewritesTheFile)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         int key;
         int16_t level;

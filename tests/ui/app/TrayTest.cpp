@@ -97,9 +97,9 @@ TEST_F(AppTest, MenuHoldsEveryItemInOrderWithTheStoredCheckMarks)
     stored.menu.AutoHideLCD = false;
     fakes.folder.writeFile("Config.dat", formatConfig(stored));
     start();
-    const std::vector<std::string> expected = { "Settings", "  General", "-", "Set Alarm",
-        "  Time...", "  Message", "Enable Alarm [x]", "Auto Hide [ ]", "-", "Alarm Off", "-",
-        "Exit..." };
+    const std::vector<std::string> expected
+        = { "Settings", "  General", "-", "Set Alarm", "  Time...", "  Message", "Enable Alarm [x]",
+              "Auto Hide [ ]", "-", "Alarm Off", "-", "Exit..." };
     EXPECT_EQ(menuCaptions(gui->popupMenu()), expected);
 }
 
