@@ -164,8 +164,8 @@ private:
     void createDigits();
     void createMenu();
     void createTimers();
-    void applySoundLabels(const SoundLabels &labels);
-    void playBell(int16_t soundId, const QLabel *switchLabel);
+    void showBellSwitches();
+    void playBell(int16_t soundId);
     void runChimeEntry(int16_t soundId);
     void stopRinging();
     void applyLCDSizing(double lcdWidthTwips, double lcdHeightTwips);
@@ -186,6 +186,8 @@ private:
     LCDRom m_lcdRom;
     LCDPanelState m_lcdState;
     RingingState m_ringing;
+    BellSwitches m_bellSwitches;
+    bool m_musicPlaying = false; // shown by the preview image of the general settings dialog
     int16_t ShowTicks = 0;
     uint8_t DisplayPhase = 0;
 

@@ -44,7 +44,7 @@ void LCD_GUI::stopRinging()
         return;
     m_ringing.AlarmRinging = false;
     // A stop never starts music: the toggle runs only while the music counts as playing.
-    if (isMusicPlaying(m_settingsGeneral->midiPrevToolTip()))
+    if (m_musicPlaying)
         ToggleAlarmMusic();
     hide();
     System->setInterval(kNormalIntervalMs);
@@ -68,10 +68,9 @@ void LCD_GUI::LCD_MouseMove()
 
 void LCD_GUI::ToggleAlarmMusic()
 {
-    std::string toolTip = m_settingsGeneral->midiPrevToolTip();
-    ::ToggleAlarmMusic(toolTip, m_settingsGeneral->midiFilePath(),
+    ::ToggleAlarmMusic(m_musicPlaying, m_settingsGeneral->midiFilePath(),
         [this](const std::string &command) { sendMci(command); });
-    m_settingsGeneral->setMidiPrevToolTip(toolTip);
+    m_settingsGeneral->setMidiPrevToolTip(musicToolTip(m_musicPlaying));
 }
 
 void LCD_GUI::sendMci(const std::string &command)
