@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// The system timer ticks every second, and four times a second while the alarm rings.
+inline constexpr int kNormalTickMs = 1000;
+inline constexpr int kRingingTickMs = 250;
+
 // The bottom line that blinks while the alarm rings.
 inline constexpr const char *kAlarmFlashText = "     Alarm!";
 

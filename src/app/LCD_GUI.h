@@ -10,6 +10,7 @@
 #include "Ringing.h"
 #include "Services.h"
 #include "SoundStatus.h"
+#include "SystemTick.h"
 #include "WindowHandles.h"
 
 #include <QWidget>
@@ -110,8 +111,8 @@ public:
     AlarmStrings &alarmStrings() { return m_alarmStrings; }
     const LCDLines &lcdLines() const { return m_lcdLines; }
     const RingingState &ringingState() const { return m_ringing; }
-    int16_t showTicks() const { return ShowTicks; }
-    uint8_t displayPhase() const { return DisplayPhase; }
+    int16_t showTicks() const { return m_tick.ShowTicks; }
+    uint8_t displayPhase() const { return m_tick.DisplayPhase; }
     bool popupOpen() const { return m_popupOpen; }
     uint32_t windowHandle() const { return m_hWnd; }
     const NOTIFYICONDATA &trayIcon() const { return TrayIcon; }
@@ -188,8 +189,7 @@ private:
     RingingState m_ringing;
     BellSwitches m_bellSwitches;
     bool m_musicPlaying = false; // shown by the preview image of the general settings dialog
-    int16_t ShowTicks = 0;
-    uint8_t DisplayPhase = 0;
+    TickState m_tick;
 
     PixelBuffer m_bareFace;
     PixelBuffer m_hourHand; // Picture3

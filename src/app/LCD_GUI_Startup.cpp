@@ -102,7 +102,7 @@ bool LCD_GUI::Form_Load()
     if (m_config.startup.ShowLCDOnStart != 0) {
         show();
         KeepOnTop();
-        ShowTicks = 30;
+        m_tick.ShowTicks = 30;
     }
 
     // Step 16: by default every start clears the alarm; the daily switch and the AM/PM choice
