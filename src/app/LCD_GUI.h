@@ -172,6 +172,9 @@ private:
     void applyLCDSizing(double lcdWidthTwips, double lcdHeightTwips);
     void sendMci(const std::string &command);
     void showDialog(QWidget *dialog);
+    // Events are handled from the end of start-up until the unload begins: before, the dialogs
+    // do not exist yet, and after, they are gone.
+    bool running() const { return m_started && !m_unloaded; }
 
     Services m_services;
     bool m_started = false;

@@ -72,7 +72,7 @@ bool LCD_GUI::Form_Load()
         m_config.general, m_services.programFolder, writeConfig);
     m_settingsGeneral->setMidiPrevToolTip(musicToolTip(m_musicPlaying));
     m_settingsGeneral->setMidiPrevHandler([this] {
-        if (m_started)
+        if (running())
             ToggleAlarmMusic();
     });
     m_setAlarmMSG = std::make_unique<Set_Alarm_MSG>(m_config.alarm, writeConfig);

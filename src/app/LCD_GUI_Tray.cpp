@@ -7,7 +7,7 @@
 void LCD_GUI::Form_MouseMove(int16_t, int16_t, float x, float)
 {
     // Nothing is handled before start-up has finished, and nothing after the unload began.
-    if (!m_started || m_unloaded)
+    if (!running())
         return;
 
     const int message = trayMessageNumber(x, m_services.screen->twipsPerPixelX());
