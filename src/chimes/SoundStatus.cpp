@@ -1,10 +1,6 @@
 #include "SoundStatus.h"
 
-namespace {
-
-constexpr int16_t kFirstChime = 13;
-
-} // namespace
+#include "SoundTable.h"
 
 void applySoundsOff(uint32_t deviceCount, BellSwitches &switches)
 {
@@ -26,5 +22,8 @@ void applySoundsOn(uint32_t deviceCount, BellSwitches &switches)
 
 bool bellSwitchOn(const BellSwitches &switches, int16_t soundId)
 {
-    return soundId >= kFirstChime ? switches.chimesOn : switches.tollsOn;
+    const BuiltInSound *sound = findBuiltInSound(soundId);
+    if (sound == nullptr)
+        return false;
+    return sound->soundSwitch == SoundSwitch::Chimes ? switches.chimesOn : switches.tollsOn;
 }

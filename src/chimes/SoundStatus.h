@@ -25,6 +25,7 @@ void applySoundsOff(uint32_t deviceCount, BellSwitches &switches);
 // The steps of SoundsOn_Click: both switches on, but only when a device exists.
 void applySoundsOn(uint32_t deviceCount, BellSwitches &switches);
 
-// The switch a bell obeys: the four chimes (sounds 13 to 16) the chimes switch, the twelve tolls
-// (sounds 1 to 12) the tolls switch.
+// Whether the switch a bell obeys is on: the four chimes (sounds 13 to 16) obey the chimes
+// switch, the twelve tolls (sounds 1 to 12) the tolls switch; an id outside 1 to 16 names no
+// bell and is never on.
 bool bellSwitchOn(const BellSwitches &switches, int16_t soundId);

@@ -57,4 +57,7 @@ TEST(SoundStatus, TheChimesObeyTheChimesSwitchAndTheTollsTheTollsSwitch)
         EXPECT_EQ(bellSwitchOn(tollsOnly, soundId), !chime);
         EXPECT_FALSE(bellSwitchOn(BellSwitches {}, soundId));
     }
+    const BellSwitches allOnSwitches = allOn();
+    for (int16_t notABell : { 0, 17, -1 })
+        EXPECT_FALSE(bellSwitchOn(allOnSwitches, notABell)) << notABell;
 }
