@@ -1,8 +1,8 @@
 #include "AlarmMusic.h"
 
-bool isMusicPlaying(const std::string &midiPrevToolTip)
+const char *musicToolTip(bool musicPlaying)
 {
-    return midiPrevToolTip != kClickToPlay;
+    return musicPlaying ? kClickToStop : kClickToPlay;
 }
 
 std::string openMciCommand(const std::string &path)
@@ -18,14 +18,12 @@ void OpenMciMedia(const std::string &path, const SendMciFunction &SendMci)
 }
 
 void ToggleAlarmMusic(
-    std::string &midiPrevToolTip, const std::string &musicPath, const SendMciFunction &SendMci)
+    bool &musicPlaying, const std::string &musicPath, const SendMciFunction &SendMci)
 {
     SendMci("close all");
-    if (!isMusicPlaying(midiPrevToolTip)) {
+    if (!musicPlaying) {
         OpenMciMedia(musicPath, SendMci);
         SendMci("play med");
-        midiPrevToolTip = kClickToStop;
-    } else {
-        midiPrevToolTip = kClickToPlay;
     }
+    musicPlaying = !musicPlaying;
 }

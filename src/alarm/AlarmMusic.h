@@ -3,20 +3,22 @@
 #include <functional>
 #include <string>
 
-// The music state is the preview image's tool tip: "Click to play" means no music plays.
+// The preview image of the general settings dialog shows the music state as its tool tip.
 inline constexpr const char *kClickToPlay = "Click to play";
 inline constexpr const char *kClickToStop = "Click to stop";
 
 // Sends one device command; its result is not looked at.
 using SendMciFunction = std::function<void(const std::string &command)>;
 
-bool isMusicPlaying(const std::string &midiPrevToolTip);
+// The tool tip that shows the music state: what a click on the preview would do next.
+const char *musicToolTip(bool musicPlaying);
 
 // The open command for a file; the path goes in as it stands, between the quotes.
 std::string openMciCommand(const std::string &path);
 void OpenMciMedia(const std::string &path, const SendMciFunction &SendMci);
 
 // Flips the music on or off: every call silences the device first, and only a call from "not
-// playing" opens and plays the file. The state flips whatever the device made of the commands.
+// playing" opens and plays the file. The state flips whatever the device made of the commands;
+// music that ends by itself is not noticed, so the state then still reads playing.
 void ToggleAlarmMusic(
-    std::string &midiPrevToolTip, const std::string &musicPath, const SendMciFunction &SendMci);
+    bool &musicPlaying, const std::string &musicPath, const SendMciFunction &SendMci);

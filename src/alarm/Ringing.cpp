@@ -40,6 +40,29 @@ RingingStep ShowMSGStep(RingingState &state, LCDLines &lines, const std::string 
     return state.AlarmElapsed == limit ? RingingStep::LimitReached : RingingStep::Continue;
 }
 
+RingingStart ringingStart(bool EnableAlarm, int16_t PlayMidis, bool windowVisible)
+{
+    RingingStart start;
+    if (!EnableAlarm)
+        return start;
+    start.rings = true;
+    start.toggleMusic = PlayMidis != 0;
+    start.showOnTop = !windowVisible;
+    return start;
+}
+
+RingingStop ringingStop(bool AlarmRinging, bool musicPlaying)
+{
+    RingingStop stop;
+    if (!AlarmRinging)
+        return stop;
+    stop.stops = true;
+    stop.toggleMusic = musicPlaying;
+    stop.hide = true;
+    stop.intervalMs = kNormalTickMs;
+    return stop;
+}
+
 void startRinging(RingingState &state)
 {
     state.AlarmRinging = true;

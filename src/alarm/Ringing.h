@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+// The system timer ticks every second, and four times a second while the alarm rings.
+inline constexpr int kNormalTickMs = 1000;
+inline constexpr int kRingingTickMs = 250;
+
 // The bottom line that blinks while the alarm rings.
 inline constexpr const char *kAlarmFlashText = "     Alarm!";
 
@@ -23,6 +27,30 @@ enum class RingingStep { Continue, LimitReached };
 // step made it, so the drawing still sees the alarm ringing.
 RingingStep ShowMSGStep(RingingState &state, LCDLines &lines, const std::string &AlarmMessage,
     const GeneralOptions &options);
+
+// What starting a ringing does with the switches and the window as they stand. With "Enable
+// Alarm" unchecked nothing happens at all; otherwise the music toggles when PlayMidis is set, and
+// a hidden window comes up on top while a visible one stays as it is.
+struct RingingStart
+{
+    bool rings = false;
+    bool toggleMusic = false;
+    bool showOnTop = false; // show the window, then put it on top
+};
+
+RingingStart ringingStart(bool EnableAlarm, int16_t PlayMidis, bool windowVisible);
+
+// What a stop does: nothing while no alarm rings. Otherwise the music stops if it plays (a stop
+// never starts music), the window hides and the timer goes back to its normal interval.
+struct RingingStop
+{
+    bool stops = false;
+    bool toggleMusic = false;
+    bool hide = false;
+    int intervalMs = 0; // the timer's new interval, 0 to leave it as it is
+};
+
+RingingStop ringingStop(bool AlarmRinging, bool musicPlaying);
 
 // The state part of starting and of stopping a ringing.
 void startRinging(RingingState &state);

@@ -177,7 +177,7 @@ void LCD_GUI::createFace()
     Command1->setFont(designFont("MS Sans Serif", 8, false));
     setWrappingCaption(Command1, "LCD SELECT TO OFF");
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (m_started)
+        if (running())
             Command1_Click();
     });
 
@@ -198,11 +198,11 @@ void LCD_GUI::createFace()
     LCD->image() = PixelBuffer(
         LCD->contentsRect().width(), LCD->contentsRect().height(), fromBgr(kLCDBackColour));
     connect(LCD, &PictureBox::doubleClicked, this, [this] {
-        if (m_started)
+        if (running())
             LCD_DblClick();
     });
     connect(LCD, &PictureBox::mouseMoved, this, [this] {
-        if (m_started)
+        if (running())
             LCD_MouseMove();
     });
 
@@ -222,15 +222,15 @@ void LCD_GUI::createFace()
     SoundsOff = makeButton("Vellmark Sounds Off", 10680, 1320, 8.25);
     SoundsOn = makeButton("Vellmark Sounds On", 10680, 600, 8.25);
     connect(Command2, &QPushButton::clicked, this, [this] {
-        if (m_started)
+        if (running())
             Command2_Click();
     });
     connect(SoundsOff, &QPushButton::clicked, this, [this] {
-        if (m_started)
+        if (running())
             SoundsOff_Click();
     });
     connect(SoundsOn, &QPushButton::clicked, this, [this] {
-        if (m_started)
+        if (running())
             SoundsOn_Click();
     });
 }
@@ -265,14 +265,20 @@ void LCD_GUI::createMenu()
 {
     mPopupSys = new QMenu(this);
     QMenu *settings = mPopupSys->addMenu(QStringLiteral("Settings"));
-    connect(settings->addAction(QStringLiteral("General")), &QAction::triggered, this,
-        [this] { SettingsGeneral_Click(); });
+    connect(settings->addAction(QStringLiteral("General")), &QAction::triggered, this, [this] {
+        if (running())
+            SettingsGeneral_Click();
+    });
     mPopupSys->addSeparator();
     QMenu *setAlarm = mPopupSys->addMenu(QStringLiteral("Set Alarm"));
-    connect(setAlarm->addAction(QStringLiteral("Time...")), &QAction::triggered, this,
-        [this] { SetAlarmTime_Click(); });
-    connect(setAlarm->addAction(QStringLiteral("Message")), &QAction::triggered, this,
-        [this] { SetAlarmMSG_Click(); });
+    connect(setAlarm->addAction(QStringLiteral("Time...")), &QAction::triggered, this, [this] {
+        if (running())
+            SetAlarmTime_Click();
+    });
+    connect(setAlarm->addAction(QStringLiteral("Message")), &QAction::triggered, this, [this] {
+        if (running())
+            SetAlarmMSG_Click();
+    });
     EnableAlarm = mPopupSys->addAction(QStringLiteral("Enable Alarm"));
     EnableAlarm->setCheckable(true);
     EnableAlarm->setChecked(true);
@@ -280,21 +286,27 @@ void LCD_GUI::createMenu()
     // the rewrite of the settings file happen in one place.
     connect(EnableAlarm, &QAction::triggered, this, [this] {
         EnableAlarm->setChecked(m_config.menu.EnableAlarm);
-        EnableAlarm_Click();
+        if (running())
+            EnableAlarm_Click();
     });
     AutoHideLCD = mPopupSys->addAction(QStringLiteral("Auto Hide"));
     AutoHideLCD->setCheckable(true);
     AutoHideLCD->setChecked(true);
     connect(AutoHideLCD, &QAction::triggered, this, [this] {
         AutoHideLCD->setChecked(m_config.menu.AutoHideLCD);
-        AutoHideLCD_Click();
+        if (running())
+            AutoHideLCD_Click();
     });
     mPopupSys->addSeparator();
-    connect(mPopupSys->addAction(QStringLiteral("Alarm Off")), &QAction::triggered, this,
-        [this] { AlarmOff_Click(); });
+    connect(mPopupSys->addAction(QStringLiteral("Alarm Off")), &QAction::triggered, this, [this] {
+        if (running())
+            AlarmOff_Click();
+    });
     mPopupSys->addSeparator();
-    connect(mPopupSys->addAction(QStringLiteral("Exit...")), &QAction::triggered, this,
-        [this] { Exit_Click(); });
+    connect(mPopupSys->addAction(QStringLiteral("Exit...")), &QAction::triggered, this, [this] {
+        if (running())
+            Exit_Click();
+    });
 }
 
 void LCD_GUI::createTimers()
@@ -306,7 +318,7 @@ void LCD_GUI::createTimers()
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(intervalMs);
         connect(timer, &QTimer::timeout, this, [this, handler] {
-            if (m_started && !m_unloaded)
+            if (running())
                 (this->*handler)();
         });
         timer->start();

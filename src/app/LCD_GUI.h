@@ -10,6 +10,7 @@
 #include "Ringing.h"
 #include "Services.h"
 #include "SoundStatus.h"
+#include "SystemTick.h"
 #include "WindowHandles.h"
 
 #include <QWidget>
@@ -110,8 +111,8 @@ public:
     AlarmStrings &alarmStrings() { return m_alarmStrings; }
     const LCDLines &lcdLines() const { return m_lcdLines; }
     const RingingState &ringingState() const { return m_ringing; }
-    int16_t showTicks() const { return ShowTicks; }
-    uint8_t displayPhase() const { return DisplayPhase; }
+    int16_t showTicks() const { return m_tick.ShowTicks; }
+    uint8_t displayPhase() const { return m_tick.DisplayPhase; }
     bool popupOpen() const { return m_popupOpen; }
     uint32_t windowHandle() const { return m_hWnd; }
     const NOTIFYICONDATA &trayIcon() const { return TrayIcon; }
@@ -164,13 +165,16 @@ private:
     void createDigits();
     void createMenu();
     void createTimers();
-    void applySoundLabels(const SoundLabels &labels);
-    void playBell(int16_t soundId, const QLabel *switchLabel);
+    void showBellSwitches();
+    void playBell(int16_t soundId);
     void runChimeEntry(int16_t soundId);
     void stopRinging();
     void applyLCDSizing(double lcdWidthTwips, double lcdHeightTwips);
     void sendMci(const std::string &command);
     void showDialog(QWidget *dialog);
+    // Events are handled from the end of start-up until the unload begins: before, the dialogs
+    // do not exist yet, and after, they are gone.
+    bool running() const { return m_started && !m_unloaded; }
 
     Services m_services;
     bool m_started = false;
@@ -186,8 +190,9 @@ private:
     LCDRom m_lcdRom;
     LCDPanelState m_lcdState;
     RingingState m_ringing;
-    int16_t ShowTicks = 0;
-    uint8_t DisplayPhase = 0;
+    BellSwitches m_bellSwitches;
+    bool m_musicPlaying = false; // shown by the preview image of the general settings dialog
+    TickState m_tick;
 
     PixelBuffer m_bareFace;
     PixelBuffer m_hourHand; // Picture3

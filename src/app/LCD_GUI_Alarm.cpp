@@ -9,19 +9,20 @@
 
 namespace {
 
-constexpr int kNormalIntervalMs = 1000;
 constexpr uint32_t kMciReplyLength = 255;
 
 } // namespace
 
 void LCD_GUI::InvokeLCDAlarm()
 {
-    if (!m_config.menu.EnableAlarm)
+    const RingingStart start
+        = ringingStart(m_config.menu.EnableAlarm, m_config.general.PlayMidis, isVisible());
+    if (!start.rings)
         return;
-    if (m_config.general.PlayMidis != 0)
+    if (start.toggleMusic)
         ToggleAlarmMusic();
     startRinging(m_ringing);
-    if (!isVisible()) {
+    if (start.showOnTop) {
         show();
         KeepOnTop();
     }
@@ -40,14 +41,16 @@ void LCD_GUI::ShowMSG()
 
 void LCD_GUI::stopRinging()
 {
-    if (!m_ringing.AlarmRinging)
+    const RingingStop stop = ringingStop(m_ringing.AlarmRinging, m_musicPlaying);
+    if (!stop.stops)
         return;
     m_ringing.AlarmRinging = false;
-    // A stop never starts music: the toggle runs only while the music counts as playing.
-    if (isMusicPlaying(m_settingsGeneral->midiPrevToolTip()))
+    if (stop.toggleMusic)
         ToggleAlarmMusic();
-    hide();
-    System->setInterval(kNormalIntervalMs);
+    if (stop.hide)
+        hide();
+    if (stop.intervalMs != 0)
+        System->setInterval(stop.intervalMs);
     ::stopRinging(m_ringing);
 }
 
@@ -68,10 +71,9 @@ void LCD_GUI::LCD_MouseMove()
 
 void LCD_GUI::ToggleAlarmMusic()
 {
-    std::string toolTip = m_settingsGeneral->midiPrevToolTip();
-    ::ToggleAlarmMusic(toolTip, m_settingsGeneral->midiFilePath(),
+    ::ToggleAlarmMusic(m_musicPlaying, m_settingsGeneral->midiFilePath(),
         [this](const std::string &command) { sendMci(command); });
-    m_settingsGeneral->setMidiPrevToolTip(toolTip);
+    m_settingsGeneral->setMidiPrevToolTip(musicToolTip(m_musicPlaying));
 }
 
 void LCD_GUI::sendMci(const std::string &command)

@@ -73,101 +73,92 @@ void LCD_GUI::runChimeEntry(int16_t soundId)
     }
 }
 
-void LCD_GUI::playBell(int16_t soundId, const QLabel *switchLabel)
+void LCD_GUI::playBell(int16_t soundId)
 {
-    // The switch is the label's own visible flag, which holds while the window is hidden.
-    ::playBell(*m_services.sound, m_soundLoader, soundId, !switchLabel->isHidden());
+    ::playBell(*m_services.sound, m_soundLoader, soundId, bellSwitchOn(m_bellSwitches, soundId));
 }
 
 void LCD_GUI::FourQuarterhourChime()
 {
-    playBell(16, Label16);
+    playBell(16);
 }
 void LCD_GUI::ThreeQuarterhourChime()
 {
-    playBell(15, Label16);
+    playBell(15);
 }
 void LCD_GUI::HalfhourChime()
 {
-    playBell(14, Label16);
+    playBell(14);
 }
 void LCD_GUI::QuarterhourChime()
 {
-    playBell(13, Label16);
+    playBell(13);
 }
 void LCD_GUI::Bells12()
 {
-    playBell(12, Label17);
+    playBell(12);
 }
 void LCD_GUI::Bells11()
 {
-    playBell(11, Label17);
+    playBell(11);
 }
 void LCD_GUI::Bells10()
 {
-    playBell(10, Label17);
+    playBell(10);
 }
 void LCD_GUI::Bells9()
 {
-    playBell(9, Label17);
+    playBell(9);
 }
 void LCD_GUI::Bells8()
 {
-    playBell(8, Label17);
+    playBell(8);
 }
 void LCD_GUI::Bells7()
 {
-    playBell(7, Label17);
+    playBell(7);
 }
 void LCD_GUI::Bells6()
 {
-    playBell(6, Label17);
+    playBell(6);
 }
 void LCD_GUI::Bells5()
 {
-    playBell(5, Label17);
+    playBell(5);
 }
 void LCD_GUI::Bells4()
 {
-    playBell(4, Label17);
+    playBell(4);
 }
 void LCD_GUI::Bells3()
 {
-    playBell(3, Label17);
+    playBell(3);
 }
 void LCD_GUI::Bells2()
 {
-    playBell(2, Label17);
+    playBell(2);
 }
 void LCD_GUI::Bells1()
 {
-    playBell(1, Label17);
+    playBell(1);
 }
-
-namespace {
-
-SoundLabels currentSoundLabels(const QLabel *label15, const QLabel *label16, const QLabel *label17)
-{
-    SoundLabels labels;
-    labels.label15Visible = !label15->isHidden();
-    labels.label16Visible = !label16->isHidden();
-    labels.label17Visible = !label17->isHidden();
-    labels.label15Caption = label15->text().toStdString();
-    return labels;
-}
-
-} // namespace
 
 void LCD_GUI::SoundsOff_Click()
 {
-    SoundLabels labels = currentSoundLabels(Label15, Label16, Label17);
-    applySoundsOff(m_services.sound->waveOutGetNumDevs(), labels);
-    applySoundLabels(labels);
+    applySoundsOff(m_services.sound->waveOutGetNumDevs(), m_bellSwitches);
+    showBellSwitches();
 }
 
 void LCD_GUI::SoundsOn_Click()
 {
-    SoundLabels labels = currentSoundLabels(Label15, Label16, Label17);
-    applySoundsOn(m_services.sound->waveOutGetNumDevs(), labels);
-    applySoundLabels(labels);
+    applySoundsOn(m_services.sound->waveOutGetNumDevs(), m_bellSwitches);
+    showBellSwitches();
+}
+
+void LCD_GUI::showBellSwitches()
+{
+    Label15->setVisible(m_bellSwitches.statusShown);
+    Label16->setVisible(m_bellSwitches.chimesOn);
+    Label17->setVisible(m_bellSwitches.tollsOn);
+    Label15->setText(QString::fromStdString(m_bellSwitches.statusCaption));
 }

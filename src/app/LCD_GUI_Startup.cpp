@@ -1,5 +1,6 @@
 #include "LCD_GUI.h"
 
+#include "AlarmMusic.h"
 #include "AlarmTimeBuilder.h"
 #include "Clock.h"
 #include "ConfigStore.h"
@@ -69,8 +70,9 @@ bool LCD_GUI::Form_Load()
     const auto writeConfig = [this] { WriteConfig(); };
     m_settingsGeneral = std::make_unique<Settings_General>(
         m_config.general, m_services.programFolder, writeConfig);
+    m_settingsGeneral->setMidiPrevToolTip(musicToolTip(m_musicPlaying));
     m_settingsGeneral->setMidiPrevHandler([this] {
-        if (m_started)
+        if (running())
             ToggleAlarmMusic();
     });
     m_setAlarmMSG = std::make_unique<Set_Alarm_MSG>(m_config.alarm, writeConfig);
@@ -100,7 +102,7 @@ bool LCD_GUI::Form_Load()
     if (m_config.startup.ShowLCDOnStart != 0) {
         show();
         KeepOnTop();
-        ShowTicks = 30;
+        m_tick.ShowTicks = 30;
     }
 
     // Step 16: by default every start clears the alarm; the daily switch and the AM/PM choice
@@ -157,12 +159,4 @@ void LCD_GUI::WriteConfig()
 {
     // A failed rewrite stays quiet; the values in memory hold and the next change tries again.
     ::WriteConfig(m_services.programFolder, m_config);
-}
-
-void LCD_GUI::applySoundLabels(const SoundLabels &labels)
-{
-    Label15->setVisible(labels.label15Visible);
-    Label16->setVisible(labels.label16Visible);
-    Label17->setVisible(labels.label17Visible);
-    Label15->setText(QString::fromStdString(labels.label15Caption));
 }

@@ -1,55 +1,55 @@
 #include "LCD_GUI.h"
 
-#include "AlarmDue.h"
 #include "Clock.h"
 #include "DotLevel.h"
-#include "KeyState.h"
-#include "LCDPhaseText.h"
 #include "PictureBox.h"
+#include "SystemTick.h"
 #include "Twips.h"
 
 #include <QFrame>
 #include <QTimer>
 
-namespace {
-
-constexpr int kRingingIntervalMs = 250;
-
-} // namespace
-
 void LCD_GUI::System_Timer()
 {
-    const GeneralOptions &general = m_config.general;
+    TickInputs inputs;
+    inputs.now = m_services.clock->now();
+    inputs.AlarmRinging = m_ringing.AlarmRinging;
+    inputs.windowVisible = isVisible();
+    inputs.popupOpen = m_popupOpen;
+    inputs.general = m_config.general;
+    inputs.menu = m_config.menu;
+    inputs.alarm = m_alarmStrings;
+    inputs.DailyAlarm = m_config.alarm.DailyAlarm;
 
-    // A ringing tick only moves the ringing display on.
-    if (general.ShowLCDOnAlarm != 0 && m_ringing.AlarmRinging) {
-        System->setInterval(kRingingIntervalMs);
+    const TickDecision tick = systemTick(m_tick, inputs);
+    m_tick = tick.state;
+    if (tick.intervalMs != 0)
+        System->setInterval(tick.intervalMs);
+    if (tick.ringingStep) {
         ShowMSG();
         return;
     }
-
-    if (ShowTicks > 0)
-        --ShowTicks;
-
-    if (m_config.menu.AutoHideLCD && !m_popupOpen && ShowTicks == 0)
+    if (tick.hide)
         hide();
-
-    const LocalTime now = m_services.clock->now();
-    if (isVisible()) {
-        DisplayPhase = nextDisplayPhase(DisplayPhase, general.AlternateLCDData != 0);
-        m_lcdLines.LCDText
-            = panelText(DisplayPhase, now, general.twelveHour(), m_alarmStrings.AlarmTime);
+    if (tick.redraw) {
+        m_lcdLines.LCDText = tick.LCDText;
         DrawLCD();
     }
-
-    // F1 wins when both are down: F2 is asked only when F1 was not pressed.
-    if (m_services.keys->GetAsyncKeyState(VK_F1) != 0)
-        DarkenLCDDots();
-    else if (m_services.keys->GetAsyncKeyState(VK_F2) != 0)
-        LightenLCDDots();
-
-    if (isAlarmDue(now, m_alarmStrings, m_config.alarm.DailyAlarm, general.ShowLCDOnAlarm)) {
+    if (tick.readKeys) {
+        switch (readDotKeys(*m_services.keys)) {
+        case DotKeyStep::Darken:
+            DarkenLCDDots();
+            break;
+        case DotKeyStep::Lighten:
+            LightenLCDDots();
+            break;
+        case DotKeyStep::None:
+            break;
+        }
+    }
+    if (tick.alarmDue) {
         InvokeLCDAlarm();
+        // The first ringing step shows at once, on the due tick itself.
         if (m_ringing.AlarmRinging)
             ShowMSG();
     }

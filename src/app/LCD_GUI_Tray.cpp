@@ -7,25 +7,31 @@
 void LCD_GUI::Form_MouseMove(int16_t, int16_t, float x, float)
 {
     // Nothing is handled before start-up has finished, and nothing after the unload began.
-    if (!m_started || m_unloaded)
+    if (!running())
         return;
 
-    if (m_config.general.ShowLCDOnMouse != 0) {
-        show();
-        if (!m_popupOpen)
-            KeepOnTop();
-    }
-    ShowTicks = 8;
-
     const int message = trayMessageNumber(x, m_services.screen->twipsPerPixelX());
-    if (message == WM_LBUTTONDBLCLK) {
+    const TrayResponse response
+        = respondToTrayMessage(message, m_config.general.ShowLCDOnMouse, m_popupOpen);
+    if (response.show)
+        show();
+    if (response.keepOnTop)
+        KeepOnTop();
+    m_tick.ShowTicks = response.ShowTicks;
+
+    switch (response.action) {
+    case TrayResponse::Action::KeepOnTopThenShow:
         KeepOnTop();
         show();
-    } else if (message == WM_RBUTTONUP) {
+        break;
+    case TrayResponse::Action::OpenPopup:
         // The menu runs to its end here; ticks go on meanwhile, and auto-hide waits for it.
         m_popupOpen = true;
         m_popupRunner(mPopupSys);
         m_popupOpen = false;
+        break;
+    case TrayResponse::Action::None:
+        break;
     }
 }
 

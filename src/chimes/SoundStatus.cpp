@@ -1,19 +1,29 @@
 #include "SoundStatus.h"
 
-void applySoundsOff(uint32_t deviceCount, SoundLabels &labels)
+#include "SoundTable.h"
+
+void applySoundsOff(uint32_t deviceCount, BellSwitches &switches)
 {
-    labels.label15Visible = true;
-    labels.label16Visible = false;
-    labels.label17Visible = false;
-    labels.label15Caption = deviceCount > 0 ? soundsOffText : noSoundCardText;
+    switches.statusShown = true;
+    switches.chimesOn = false;
+    switches.tollsOn = false;
+    switches.statusCaption = deviceCount > 0 ? soundsOffText : noSoundCardText;
 }
 
-void applySoundsOn(uint32_t deviceCount, SoundLabels &labels)
+void applySoundsOn(uint32_t deviceCount, BellSwitches &switches)
 {
     if (deviceCount > 0) {
-        labels.label16Visible = true;
-        labels.label17Visible = true;
+        switches.chimesOn = true;
+        switches.tollsOn = true;
     }
-    labels.label15Visible = true;
-    labels.label15Caption = deviceCount > 0 ? soundsOnText : noSoundCardText;
+    switches.statusShown = true;
+    switches.statusCaption = deviceCount > 0 ? soundsOnText : noSoundCardText;
+}
+
+bool bellSwitchOn(const BellSwitches &switches, int16_t soundId)
+{
+    const BuiltInSound *sound = findBuiltInSound(soundId);
+    if (sound == nullptr)
+        return false;
+    return sound->soundSwitch == SoundSwitch::Chimes ? switches.chimesOn : switches.tollsOn;
 }

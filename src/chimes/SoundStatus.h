@@ -8,18 +8,24 @@ inline constexpr const char *soundsOnText = "Vellmark Sounds On";
 inline constexpr const char *soundsOffText = "Vellmark Sounds Off";
 inline constexpr const char *noSoundCardText = "No Sound Card";
 
-// The sound switches are the visible flags of two labels: Label16 ("Bell Chimes") for the
-// chimes and Label17 ("Bell Tolls") for the tolls; Label15 shows the status.
-struct SoundLabels
+// The bell switches and the sound status, as the window shows them: the chimes switch as the
+// label "Bell Chimes", the tolls switch as the label "Bell Tolls", and the status caption between
+// them. The switches hold while the window is hidden, and no file stores them.
+struct BellSwitches
 {
-    bool label15Visible = false;
-    bool label16Visible = false;
-    bool label17Visible = false;
-    std::string label15Caption = soundsOnText;
+    bool chimesOn = false;
+    bool tollsOn = false;
+    bool statusShown = false;
+    std::string statusCaption = soundsOnText;
 };
 
 // The steps of SoundsOff_Click, which start-up also runs: both switches off.
-void applySoundsOff(uint32_t deviceCount, SoundLabels &labels);
+void applySoundsOff(uint32_t deviceCount, BellSwitches &switches);
 
 // The steps of SoundsOn_Click: both switches on, but only when a device exists.
-void applySoundsOn(uint32_t deviceCount, SoundLabels &labels);
+void applySoundsOn(uint32_t deviceCount, BellSwitches &switches);
+
+// Whether the switch a bell obeys is on: the four chimes (sounds 13 to 16) obey the chimes
+// switch, the twelve tolls (sounds 1 to 12) the tolls switch; an id outside 1 to 16 names no
+// bell and is never on.
+bool bellSwitchOn(const BellSwitches &switches, int16_t soundId);

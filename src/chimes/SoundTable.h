@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-// Which label's visible flag switches a built-in sound on.
+// Which of the two bell switches turns a built-in sound on.
 enum class SoundSwitch {
     Chimes, // Label16, "Bell Chimes"
     Tolls, // Label17, "Bell Tolls"

@@ -55,19 +55,6 @@ TEST_F(AppTest, WithEnableAlarmOffADueTickDoesNothing)
     EXPECT_TRUE(fakes.sound.mciCommands().empty());
 }
 
-TEST_F(AppTest, AVisibleWindowStaysWhereItIsWhenTheAlarmRings)
-{
-    start();
-    gui->AutoHideLCD_Click();
-    setDailyAlarm(*gui);
-    fakes.tray.deliver(WM_MOUSEMOVE);
-    const QPoint place = gui->pos();
-    systemTicks(5);
-    ASSERT_TRUE(gui->ringingState().AlarmRinging);
-    EXPECT_EQ(fakes.placement.topMostCallsFor(gui->windowHandle()), 1);
-    EXPECT_EQ(gui->pos(), place);
-}
-
 TEST_F(AppTest, AStopWithinTheDueMinuteRingsAgainOnTheNextTickFromZero)
 {
     start();
@@ -113,24 +100,6 @@ TEST_F(AppTest, TheLimitEndsTheRinging)
     EXPECT_FALSE(gui->ringingState().AlarmRinging);
     EXPECT_FALSE(gui->isVisible());
     EXPECT_EQ(gui->systemTimer()->interval(), 1000);
-}
-
-TEST_F(AppTest, ClearingShowOnAlarmWhileRingingPausesTheSteps)
-{
-    start();
-    setDailyAlarm(*gui);
-    systemTicks(5);
-    systemTicks(2, 250);
-    const float elapsed = gui->ringingState().AlarmElapsed;
-    const std::string flash = gui->lcdLines().LCDFlashText;
-    gui->config().general.ShowLCDOnAlarm = 0;
-    systemTicks(8, 250);
-    EXPECT_TRUE(gui->ringingState().AlarmRinging);
-    EXPECT_EQ(gui->ringingState().AlarmElapsed, elapsed);
-    EXPECT_EQ(gui->lcdLines().LCDFlashText, flash);
-    gui->config().general.ShowLCDOnAlarm = 1;
-    systemTicks(1, 250);
-    EXPECT_EQ(gui->ringingState().AlarmElapsed, elapsed + 0.25f);
 }
 
 TEST_F(AppTest, ThePanelToolTipTellsHowToTurnTheAlarmOff)

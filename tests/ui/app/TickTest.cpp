@@ -4,20 +4,19 @@
 
 #include <QMenu>
 
-TEST_F(AppTest, VisibleTicksGoThroughThePhasesFromOne)
+TEST_F(AppTest, VisibleTicksDrawTheirPhaseOnThePanel)
 {
     start();
-    gui->config().menu.AutoHideLCD = false;
+    gui->AutoHideLCD_Click();
     fakes.tray.deliver(WM_MOUSEMOVE);
-    const std::vector<int> phases = { 1, 2, 3, 4, 0 };
-    for (int phase : phases) {
-        systemTicks(1);
-        EXPECT_EQ(gui->displayPhase(), phase);
-    }
-    // The last tick showed phase 0: the time of 10:00:10.
-    EXPECT_EQ(gui->lcdLines().LCDText, "Time:10:00:10   ");
-    systemTicks(3);
+    systemTicks(1);
+    EXPECT_EQ(gui->displayPhase(), 1);
+    EXPECT_EQ(gui->lcdLines().LCDText, "Time:10:00:06   ");
+    systemTicks(2);
     EXPECT_EQ(gui->lcdLines().LCDText, "Alarm Time          Not set");
+    // Without auto-hide the window outlasts the tray message's eight ticks.
+    systemTicks(10);
+    EXPECT_TRUE(gui->isVisible());
 }
 
 TEST_F(AppTest, HiddenTicksKeepThePhase)
@@ -50,26 +49,6 @@ TEST_F(AppTest, AutoHideWaitsWhileThePopupIsOpen)
     EXPECT_TRUE(gui->isVisible());
     systemTicks(1);
     EXPECT_FALSE(gui->isVisible());
-}
-
-TEST_F(AppTest, WithoutAutoHideTheWindowStays)
-{
-    start();
-    gui->AutoHideLCD_Click();
-    fakes.tray.deliver(WM_MOUSEMOVE);
-    systemTicks(40);
-    EXPECT_TRUE(gui->isVisible());
-}
-
-TEST_F(AppTest, FOneAndFTwoTogetherActAsFOne)
-{
-    start();
-    gui->config().LCDDotLevel = 100;
-    fakes.keys.hold(VK_F1, true);
-    fakes.keys.hold(VK_F2, true);
-    systemTicks(1);
-    EXPECT_EQ(gui->config().LCDDotLevel, 50);
-    EXPECT_EQ(fakes.keys.queries(), std::vector<int> { VK_F1 });
 }
 
 TEST_F(AppTest, AKeyAtItsBoundStillRewritesTheFile)

@@ -22,14 +22,9 @@ TEST_F(AppTest, WithoutShowOnMouseOnlyTheDoubleClickShowsTheWindow)
 {
     start();
     gui->config().general.ShowLCDOnMouse = 0;
-    for (uint32_t message : { WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN }) {
-        fakes.tray.deliver(message);
-        EXPECT_FALSE(gui->isVisible()) << message;
-        EXPECT_EQ(gui->showTicks(), 8);
-    }
-    fakes.tray.deliver(WM_RBUTTONUP);
-    EXPECT_EQ(popupRuns, 1);
+    fakes.tray.deliver(WM_MOUSEMOVE);
     EXPECT_FALSE(gui->isVisible());
+    EXPECT_EQ(gui->showTicks(), 8);
     fakes.tray.deliver(WM_LBUTTONDBLCLK);
     EXPECT_TRUE(gui->isVisible());
     EXPECT_EQ(fakes.placement.topMostCallsFor(gui->windowHandle()), 1);

@@ -21,41 +21,34 @@ struct CommandRecorder
 TEST(AlarmMusic, TwoTogglesPlayThenStop)
 {
     CommandRecorder device;
-    std::string toolTip = kClickToPlay;
+    bool playing = false;
 
-    ToggleAlarmMusic(toolTip, "/opt/belfry/Alarm.mid", device.sender());
+    ToggleAlarmMusic(playing, "/opt/belfry/Alarm.mid", device.sender());
     EXPECT_EQ(device.commands,
         (std::vector<std::string> {
             "close all", "open \"/opt/belfry/Alarm.mid\" alias med", "play med" }));
-    EXPECT_EQ(toolTip, "Click to stop");
-    EXPECT_TRUE(isMusicPlaying(toolTip));
+    EXPECT_TRUE(playing);
+    EXPECT_STREQ(musicToolTip(playing), "Click to stop");
 
     device.commands.clear();
-    ToggleAlarmMusic(toolTip, "/opt/belfry/Alarm.mid", device.sender());
+    ToggleAlarmMusic(playing, "/opt/belfry/Alarm.mid", device.sender());
     EXPECT_EQ(device.commands, std::vector<std::string> { "close all" });
-    EXPECT_EQ(toolTip, "Click to play");
-    EXPECT_FALSE(isMusicPlaying(toolTip));
+    EXPECT_FALSE(playing);
+    EXPECT_STREQ(musicToolTip(playing), "Click to play");
 }
 
 TEST(AlarmMusic, AFileThatPlayedToItsEndIsSilencedThenPlayedAgain)
 {
     CommandRecorder device;
-    std::string toolTip = kClickToStop; // the music ended; nothing told the state
-    ToggleAlarmMusic(toolTip, "/opt/belfry/Alarm.mid", device.sender());
+    bool playing = true; // the music ended; nothing told the state
+    ToggleAlarmMusic(playing, "/opt/belfry/Alarm.mid", device.sender());
     EXPECT_EQ(device.commands, std::vector<std::string> { "close all" });
-    EXPECT_EQ(toolTip, "Click to play");
+    EXPECT_FALSE(playing);
 
     device.commands.clear();
-    ToggleAlarmMusic(toolTip, "/opt/belfry/Other.mid", device.sender());
+    ToggleAlarmMusic(playing, "/opt/belfry/Other.mid", device.sender());
     ASSERT_EQ(device.commands.size(), 3u);
     EXPECT_EQ(device.commands[1], "open \"/opt/belfry/Other.mid\" alias med");
-}
-
-TEST(AlarmMusic, OnlyTheExactTextMeansNotPlaying)
-{
-    EXPECT_FALSE(isMusicPlaying("Click to play"));
-    EXPECT_TRUE(isMusicPlaying("click to play"));
-    EXPECT_TRUE(isMusicPlaying(""));
 }
 
 TEST(AlarmMusic, TheOpenCommandHoldsThePathAsItStands)

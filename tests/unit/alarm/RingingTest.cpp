@@ -176,6 +176,61 @@ TEST(Ringing, StartAndStopSetTheirPartOfTheState)
     EXPECT_EQ(state.ScrollPos, 9);
 }
 
+TEST(Ringing, AStartNeedsEnableAlarmAndBringsOnlyAHiddenWindowUp)
+{
+    struct Row
+    {
+        const char *name;
+        bool EnableAlarm;
+        int16_t PlayMidis;
+        bool visible;
+        bool rings;
+        bool toggleMusic;
+        bool showOnTop;
+    };
+    const Row rows[] = {
+        { "hidden, with music", true, 1, false, true, true, true },
+        { "a music value of 2 counts as set", true, 2, false, true, true, true },
+        { "already visible: stays where it is", true, 1, true, true, true, false },
+        { "without music", true, 0, false, true, false, true },
+        { "enable alarm unchecked", false, 1, false, false, false, false },
+        { "enable alarm unchecked, visible", false, 1, true, false, false, false },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RingingStart start = ringingStart(row.EnableAlarm, row.PlayMidis, row.visible);
+        EXPECT_EQ(start.rings, row.rings);
+        EXPECT_EQ(start.toggleMusic, row.toggleMusic);
+        EXPECT_EQ(start.showOnTop, row.showOnTop);
+    }
+}
+
+TEST(Ringing, AStopActsOnlyWhileRingingAndNeverStartsMusic)
+{
+    struct Row
+    {
+        const char *name;
+        bool ringing;
+        bool musicPlaying;
+        bool stops;
+        bool toggleMusic;
+    };
+    const Row rows[] = {
+        { "ringing with music", true, true, true, true },
+        { "ringing, music already stopped", true, false, true, false },
+        { "not ringing", false, false, false, false },
+        { "not ringing, a preview plays", false, true, false, false },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const RingingStop stop = ringingStop(row.ringing, row.musicPlaying);
+        EXPECT_EQ(stop.stops, row.stops);
+        EXPECT_EQ(stop.toggleMusic, row.toggleMusic);
+        EXPECT_EQ(stop.hide, row.stops);
+        EXPECT_EQ(stop.intervalMs, row.stops ? 1000 : 0);
+    }
+}
+
 TEST(Ringing, TheToolTipSaysHowToTurnTheAlarmOff)
 {
     EXPECT_STREQ(lcdToolTip(true), "Double click to turn alarm off");

@@ -23,18 +23,18 @@ TEST(BellPlayer, ChimeSwitchedOnWithinItsSecondPlaysOnTheNextTick)
 {
     int64_t nowMs = 0;
     TimedSoundDevice device(nowMs);
-    SoundLabels labels;
-    applySoundsOff(device.waveOutGetNumDevs(), labels);
+    BellSwitches switches;
+    applySoundsOff(device.waveOutGetNumDevs(), switches);
 
     const ChimeStep first = chimeScheduleTick(at(9, 29, 59));
     ASSERT_EQ(first.soundId, 14);
-    playBell(device, loadGeneratedSound, first.soundId, labels.label16Visible);
+    playBell(device, loadGeneratedSound, first.soundId, bellSwitchOn(switches, first.soundId));
     EXPECT_TRUE(device.plays().empty());
 
-    applySoundsOn(device.waveOutGetNumDevs(), labels);
+    applySoundsOn(device.waveOutGetNumDevs(), switches);
     nowMs += 500;
     const ChimeStep second = chimeScheduleTick(at(9, 29, 59));
-    playBell(device, loadGeneratedSound, second.soundId, labels.label16Visible);
+    playBell(device, loadGeneratedSound, second.soundId, bellSwitchOn(switches, second.soundId));
     ASSERT_EQ(device.plays().size(), 1u);
     EXPECT_EQ(device.lastBytes(), readSoundFile(14));
 }
