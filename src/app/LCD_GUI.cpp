@@ -23,7 +23,7 @@
 
 namespace {
 
-QColor toolkitColour(uint32_t bgr)
+QColor bgrColour(uint32_t bgr)
 {
     return QColor::fromRgb(fromBgr(bgr));
 }
@@ -43,18 +43,18 @@ void setTextColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-// The face's buttons are the toolkit's graphical buttons: a flat teal face with a raised edge.
+// The face's buttons: a flat teal face with a raised edge that sinks while pressed.
 QString graphicalButtonStyle(uint32_t bgr)
 {
-    const QColor face = toolkitColour(bgr);
+    const QColor face = bgrColour(bgr);
     return QStringLiteral("QPushButton { background-color: %1; color: black;"
                           " border: 2px outset %2; }"
                           "QPushButton:pressed { border-style: inset; }")
         .arg(face.name(), face.lighter(150).name());
 }
 
-// The toolkit's buttons wrap a caption that is wider than the button onto a second line; a
-// push button does not, so the caption is a word-wrapping label on the button.
+// A caption wider than its button goes on over a second line. QPushButton does not wrap its
+// text, so the caption is a word-wrapping label on the button.
 void setWrappingCaption(QPushButton *button, const char *caption)
 {
     button->setAccessibleName(QString::fromLatin1(caption));
@@ -123,7 +123,7 @@ void LCD_GUI::createSurface()
     placeTwips(Picture7, 4280, 20, 7760, 2130);
     setBackground(Picture7, Qt::black);
 
-    const QColor teal = toolkitColour(0x00808000);
+    const QColor teal = bgrColour(0x00808000);
     auto makeSoundLabel = [&](const char *caption, int left, int top, int width, int height) {
         auto *label = new QLabel(QString::fromLatin1(caption), Picture7);
         placeTwips(label, left, top, width, height);
@@ -184,7 +184,7 @@ void LCD_GUI::createFace()
     Label1 = new QLabel(Picture4);
     placeTwips(Label1, 2880, 240, 495, 615);
     Label1->setFont(designFont("MS Sans Serif", 18, false));
-    setTextColour(Label1, toolkitColour(0x000000FF));
+    setTextColour(Label1, bgrColour(0x000000FF));
     setBackground(Label1, Qt::black);
 
     LCDContainer = new QFrame(this);
@@ -242,7 +242,7 @@ void LCD_GUI::createDigits()
         auto *display = new SevenSegment(this);
         placeTwips(display, lefts[index], 8520, 1485, 2280);
         display->setBackcolor(Qt::black);
-        display->setSegmentoncolor(toolkitColour(128));
+        display->setSegmentoncolor(bgrColour(128));
         display->setSegmentoffcolor(Qt::black);
         display->setSegmentwidth(16);
         display->setBorderwidth(220);
@@ -252,9 +252,9 @@ void LCD_GUI::createDigits()
     auto makeDot = [&](int top) {
         auto *dot = new QFrame(this);
         placeTwips(dot, 3840, top, 135, 135);
-        dot->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
-                               .arg(toolkitColour(0x00000080).name(),
-                                   palette().color(QPalette::WindowText).name()));
+        dot->setStyleSheet(
+            QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
+                .arg(bgrColour(0x00000080).name(), palette().color(QPalette::WindowText).name()));
         return dot;
     };
     Shape1 = makeDot(9280);

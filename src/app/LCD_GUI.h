@@ -43,8 +43,8 @@ public:
     explicit LCD_GUI(const Services &services);
     ~LCD_GUI() override;
 
-    // Start-up steps 2 to 16. Returns false when another instance runs: this one has then been
-    // unloaded already and the program ends.
+    // The start-up, from the bells' switches to the clearing of the alarm. Returns false when
+    // another instance runs: this one has then been unloaded already and the program ends.
     bool Form_Load();
     void Form_Unload();
 
@@ -102,7 +102,7 @@ public:
     void LCD_MouseMove();
     void ToggleAlarmMusic();
 
-    // Rewrites the settings file from every value as it stands now.
+    // Rewrites the settings file from every value held now.
     void WriteConfig();
 
     // What the tests and the wiring read.
@@ -164,6 +164,16 @@ private:
     void createDigits();
     void createMenu();
     void createTimers();
+    // The start-up's steps, in the order Form_Load runs them.
+    void playStartupTune();
+    void loadLCDPanel();
+    void placeHiddenAtBottomRight();
+    void createDialogs();
+    void readSettings();
+    void restoreStoredAlarm();
+    void addTrayIcon();
+    void showIfChosenAtStart();
+    void clearAlarmIfChosenAtStart();
     void applySoundLabels(const SoundLabels &labels);
     void playBell(int16_t soundId, const QLabel *switchLabel);
     void runChimeEntry(int16_t soundId);
