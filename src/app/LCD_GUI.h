@@ -162,6 +162,8 @@ private:
     void createSurface();
     void createFace();
     void createDigits();
+    void layOutControls();
+    void fitToLayout();
     void createMenu();
     void createTimers();
     // The start-up's steps, in the order Form_Load runs them.
