@@ -12,7 +12,7 @@ using SendMciFunction = std::function<void(const std::string &command)>;
 
 bool isMusicPlaying(const std::string &midiPrevToolTip);
 
-// The open command for a file; the path goes in as it stands, between the quotes.
+// The open command for a file; the path goes in unchanged, between the quotes.
 std::string openMciCommand(const std::string &path);
 void OpenMciMedia(const std::string &path, const SendMciFunction &SendMci);
 
