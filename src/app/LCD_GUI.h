@@ -75,23 +75,23 @@ public:
     // The face.
     void Command1_Click();
 
-    // The bells.
-    void FourQuarterhourChime();
-    void ThreeQuarterhourChime();
-    void HalfhourChime();
-    void QuarterhourChime();
-    void Bells12();
-    void Bells11();
-    void Bells10();
-    void Bells9();
-    void Bells8();
-    void Bells7();
-    void Bells6();
-    void Bells5();
-    void Bells4();
-    void Bells3();
-    void Bells2();
-    void Bells1();
+    // The bells: the sixteen players, each the sound of its SoundId in the built-in sound table.
+    void FourQuarterhourChime() { playBell(16); }
+    void ThreeQuarterhourChime() { playBell(15); }
+    void HalfhourChime() { playBell(14); }
+    void QuarterhourChime() { playBell(13); }
+    void Bells12() { playBell(12); }
+    void Bells11() { playBell(11); }
+    void Bells10() { playBell(10); }
+    void Bells9() { playBell(9); }
+    void Bells8() { playBell(8); }
+    void Bells7() { playBell(7); }
+    void Bells6() { playBell(6); }
+    void Bells5() { playBell(5); }
+    void Bells4() { playBell(4); }
+    void Bells3() { playBell(3); }
+    void Bells2() { playBell(2); }
+    void Bells1() { playBell(1); }
     void SoundsOn_Click();
     void SoundsOff_Click();
 
@@ -177,8 +177,9 @@ private:
     void showIfChosenAtStart();
     void clearAlarmIfChosenAtStart();
     void applySoundLabels(const SoundLabels &labels);
-    void playBell(int16_t soundId, const QLabel *switchLabel);
-    void runChimeEntry(int16_t soundId);
+    // Plays a built-in sound when a device exists and its switch is on; any other id plays
+    // nothing.
+    void playBell(int16_t soundId);
     void stopRinging();
     void applyLCDSizing(double lcdWidthTwips, double lcdHeightTwips);
     void sendMci(const std::string &command);
