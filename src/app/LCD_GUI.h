@@ -52,7 +52,8 @@ public:
     void Form_MouseMove(int16_t button, int16_t shift, float x, float y) override;
     void KeepOnTop();
 
-    // The popup menu's handlers.
+    // The popup menu's handlers: the three dialogs come up, the two switches flip and are
+    // stored, "Alarm Off" stops the ringing, "Exit..." unloads the window.
     void SettingsGeneral_Click();
     void SetAlarmTime_Click();
     void SetAlarmMSG_Click();
@@ -60,11 +61,16 @@ public:
     void AutoHideLCD_Click();
     void AlarmOff_Click();
     void Exit_Click();
+    // The "Exit" button on the window: unloads it, as "Exit..." does.
     void Command2_Click();
 
-    // The three timers' handlers.
+    // The system timer, every second and every 250 ms while the alarm rings: auto-hide, the
+    // panel's text, the F1 and F2 keys, the alarm's due test and the ringing steps.
     void System_Timer();
+    // The chime timer, every 500 ms: the countdown in Label1, the chimes and tolls, the
+    // redraw of the hands at second 24.
     void Timer1_Timer();
+    // The digit timer, every second: the four digits show the time.
     void Timer9_Timer();
 
     // The panel.
@@ -72,7 +78,7 @@ public:
     void DarkenLCDDots();
     void LightenLCDDots();
 
-    // The face.
+    // The button "LCD SELECT TO OFF" on the start-up panel: redraws the hands at once.
     void Command1_Click();
 
     // The bells: the sixteen players, each the sound of its SoundId in the built-in sound table.
@@ -130,35 +136,38 @@ public:
         m_soundLoader = std::move(loader);
     }
 
-    // The controls, named as the window has always named them.
-    QLabel *Picture5 = nullptr;
-    QWidget *Picture7 = nullptr;
-    QFrame *Shape3 = nullptr;
-    QLabel *Label20 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLabel *Label16 = nullptr;
-    QLabel *Label17 = nullptr;
-    PictureBox *Picture2 = nullptr;
-    QLabel *Picture4 = nullptr;
-    QPushButton *Command1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QFrame *LCDContainer = nullptr;
-    PictureBox *LCD = nullptr;
-    QPushButton *SoundsOn = nullptr;
-    QPushButton *SoundsOff = nullptr;
-    QPushButton *Command2 = nullptr;
-    std::array<SevenSegment *, 4> SevenSegments {};
-    QFrame *Shape1 = nullptr;
-    QFrame *Shape2 = nullptr;
+    // The controls. Their names are the ones the handlers and the tests use; the glossary in
+    // ARCHITECTURE.md also says which file draws or handles each one.
+    QLabel *Picture5 = nullptr; // the background picture, behind everything else
+    QWidget *Picture7 = nullptr; // the black strip at the top, holding the sound labels
+    QFrame *Shape3 = nullptr; // the white frame round that strip
+    QLabel *Label20 = nullptr; // the motto in the strip, cut to its first line
+    QLabel *Label15 = nullptr; // the sound status: "Vellmark Sounds On", "... Off", "No Sound Card"
+    QLabel *Label16 = nullptr; // "Bell Chimes", shown while the chimes are switched on
+    QLabel *Label17 = nullptr; // "Bell Tolls", shown while the hour tolls are switched on
+    PictureBox *Picture2 = nullptr; // the clock face: the dial with the hands drawn on it
+    QLabel *Picture4 = nullptr; // the start-up panel on the face, "Loading hands..."
+    QPushButton *Command1 = nullptr; // "LCD SELECT TO OFF" on the start-up panel
+    QLabel *Label1 = nullptr; // the red countdown to the hands' next redraw, on the panel
+    QFrame *LCDContainer = nullptr; // the black frame round the dot-matrix panel
+    PictureBox *LCD = nullptr; // the dot-matrix panel: the time, the alarm, the ringing message
+    QPushButton *SoundsOn = nullptr; // "Vellmark Sounds On": switches the chimes and tolls on
+    QPushButton *SoundsOff = nullptr; // "Vellmark Sounds Off": switches them off
+    QPushButton *Command2 = nullptr; // "Exit" on the window
+    std::array<SevenSegment *, 4> SevenSegments {}; // SevenSegment1 to 4: the digits HH MM
+    QFrame *Shape1 = nullptr; // the upper dot of the colon between the hours and the minutes
+    QFrame *Shape2 = nullptr; // the lower dot of the colon
 
-    QMenu *mPopupSys = nullptr;
-    QAction *EnableAlarm = nullptr;
-    QAction *AutoHideLCD = nullptr;
+    QMenu *mPopupSys = nullptr; // the tray icon's popup menu
+    QAction *EnableAlarm = nullptr; // "Enable Alarm": a due alarm rings only while it is ticked
+    QAction *AutoHideLCD = nullptr; // "Auto Hide": the window hides when ShowTicks runs out
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void redrawHands();
+    void showDigits();
     void createSurface();
     void createFace();
     void createDigits();
@@ -185,13 +194,22 @@ private:
     void sendMci(const std::string &command);
     void showDialog(QWidget *dialog);
 
+    // The window's named state: the controls above, the timers, the tray record and the two
+    // counters keep the names the handlers are written with, so a handler reads like the
+    // behaviour it carries out. Every other member is m_name.
+    QTimer *System = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer9 = nullptr;
+    NOTIFYICONDATA TrayIcon;
+    int16_t ShowTicks = 0; // normal system ticks left before auto-hide may hide the window
+    uint8_t DisplayPhase = 0; // the panel's phase, 0 to 4: the time, then the alarm time
+
     Services m_services;
     bool m_started = false;
     bool m_unloaded = false;
     bool m_trayIconAdded = false;
     bool m_popupOpen = false;
     uint32_t m_hWnd = 0;
-    NOTIFYICONDATA TrayIcon;
 
     ConfigValues m_config;
     AlarmStrings m_alarmStrings;
@@ -199,16 +217,10 @@ private:
     LCDRom m_lcdRom;
     LCDPanelState m_lcdState;
     RingingState m_ringing;
-    int16_t ShowTicks = 0;
-    uint8_t DisplayPhase = 0;
 
-    PixelBuffer m_bareFace;
-    PixelBuffer m_hourHand; // Picture3
-    PixelBuffer m_minuteHand; // Picture1
-
-    QTimer *System = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer9 = nullptr;
+    PixelBuffer m_bareFace; // the dial alone, which every redraw of the hands starts from
+    PixelBuffer m_hourHand; // the hour hand's picture (Picture3)
+    PixelBuffer m_minuteHand; // the minute hand's picture (Picture1)
 
     std::unique_ptr<Settings_General> m_settingsGeneral;
     std::unique_ptr<Set_Alarm_MSG> m_setAlarmMSG;

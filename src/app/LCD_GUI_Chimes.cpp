@@ -15,7 +15,7 @@ void LCD_GUI::Timer1_Timer()
     if (step.soundId != 0)
         playBell(step.soundId);
     if (step.redrawHands)
-        Command1_Click();
+        redrawHands();
 }
 
 void LCD_GUI::playBell(int16_t soundId)
