@@ -88,7 +88,7 @@ void LCD_GUI::placeHiddenAtBottomRight()
 
 void LCD_GUI::createDialogs()
 {
-    // Created hidden with their design defaults, in this order; the stored values come next.
+    // Created hidden with their default values, in this order; the stored values come next.
     const auto writeConfig = [this] { WriteConfig(); };
     m_settingsGeneral = std::make_unique<Settings_General>(
         m_config.general, m_services.programFolder, writeConfig);
