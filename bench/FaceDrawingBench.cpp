@@ -38,7 +38,8 @@ void BM_Command1ClickDrawing(benchmark::State &state)
     }
 }
 
-// The same redraw with the loop as written: every angle and distance on every step.
+// The same redraw with the yardstick loop, which works out every angle and distance on every
+// step: the measure of what the table-driven rotation saves.
 void BM_Command1ClickDrawingLiteral(benchmark::State &state)
 {
     const PixelBuffer dial(531, 521, rgb(230, 220, 190));

@@ -13,7 +13,7 @@ using SendMciFunction = std::function<void(const std::string &command)>;
 // The tool tip that shows the music state: what a click on the preview would do next.
 const char *musicToolTip(bool musicPlaying);
 
-// The open command for a file; the path goes in as it stands, between the quotes.
+// The open command for a file; the path goes in unchanged, between the quotes.
 std::string openMciCommand(const std::string &path);
 void OpenMciMedia(const std::string &path, const SendMciFunction &SendMci);
 

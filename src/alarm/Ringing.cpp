@@ -33,9 +33,9 @@ RingingStep ShowMSGStep(RingingState &state, LCDLines &lines, const std::string 
     if (options.LimitAlarmTime == 0)
         return RingingStep::Continue;
     state.AlarmElapsed += 0.25f;
-    // Quarters add up exactly in single precision, so the count meets every whole limit; a
-    // limit of 0 (no entry chosen) or one lowered below the count is never met, as the
-    // ringing limit has always behaved.
+    // Quarters add up exactly in single precision, so the count meets every whole limit. The
+    // test is for equality: a limit of 0 (no entry chosen) or one lowered below the count
+    // while the alarm rings is never met, and the alarm rings on until it is turned off.
     const float limit = static_cast<float>(options.AlarmDuration) + 1.0f;
     return state.AlarmElapsed == limit ? RingingStep::LimitReached : RingingStep::Continue;
 }

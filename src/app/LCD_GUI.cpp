@@ -23,7 +23,7 @@
 
 namespace {
 
-QColor toolkitColour(uint32_t bgr)
+QColor bgrColour(uint32_t bgr)
 {
     return QColor::fromRgb(fromBgr(bgr));
 }
@@ -43,27 +43,32 @@ void setTextColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-// The face's buttons are the toolkit's graphical buttons: a flat teal face with a raised edge.
+// The face's buttons: a flat teal face with a raised edge that sinks while pressed.
 QString graphicalButtonStyle(uint32_t bgr)
 {
-    const QColor face = toolkitColour(bgr);
+    const QColor face = bgrColour(bgr);
     return QStringLiteral("QPushButton { background-color: %1; color: black;"
                           " border: 2px outset %2; }"
                           "QPushButton:pressed { border-style: inset; }")
         .arg(face.name(), face.lighter(150).name());
 }
 
-// The toolkit's buttons wrap a caption that is wider than the button onto a second line; a
-// push button does not, so the caption is a word-wrapping label on the button.
-void setWrappingCaption(QPushButton *button, const char *caption)
+// A caption wider than its button goes on over a second line. QPushButton does not wrap its
+// text, so the caption is a word-wrapping label on the button, fitted once the button is placed.
+void addWrappingCaption(QPushButton *button, const char *caption)
 {
     button->setAccessibleName(QString::fromLatin1(caption));
     auto *label = new QLabel(QString::fromLatin1(caption), button);
-    label->setGeometry(button->rect().adjusted(2, 2, -2, -2));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(button->font());
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void fitWrappingCaption(QPushButton *button)
+{
+    if (auto *label = button->findChild<QLabel *>())
+        label->setGeometry(button->rect().adjusted(2, 2, -2, -2));
 }
 
 } // namespace
@@ -80,6 +85,8 @@ LCD_GUI::LCD_GUI(const Services &services)
 
     createSurface();
     createFace();
+    layOutControls();
+    fitToLayout();
     createMenu();
     createTimers();
 
@@ -110,93 +117,67 @@ void LCD_GUI::createSurface()
         createDigits();
 
     Picture5 = new QLabel(this);
-    placeTwips(Picture5, 0, 0, 16095, 12975);
     Picture5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackground(Picture5, Qt::black);
 
     Shape3 = new QFrame(Picture5);
-    placeTwips(Shape3, 4230, 0, 7850, 2160);
     Shape3->setStyleSheet(
         QStringLiteral("QFrame { border: 3px solid white; background: transparent; }"));
 
     Picture7 = new QWidget(Picture5);
-    placeTwips(Picture7, 4280, 20, 7760, 2130);
     setBackground(Picture7, Qt::black);
 
-    const QColor teal = toolkitColour(0x00808000);
-    auto makeSoundLabel = [&](const char *caption, int left, int top, int width, int height) {
+    const QColor teal = bgrColour(0x00808000);
+    auto makeSoundLabel = [&](const char *caption) {
         auto *label = new QLabel(QString::fromLatin1(caption), Picture7);
-        placeTwips(label, left, top, width, height);
         label->setFont(designFont("Courier New", 12, true));
         setTextColour(label, teal);
         label->hide();
         return label;
     };
-    Label16 = makeSoundLabel("Bell Chimes", 190, 0, 1695, 375);
-    Label15 = makeSoundLabel("Vellmark Sounds On", 2520, 0, 3135, 245);
-    Label17 = makeSoundLabel("Bell Tolls", 6000, 0, 1575, 375);
+    Label16 = makeSoundLabel("Bell Chimes");
+    Label15 = makeSoundLabel("Vellmark Sounds On");
+    Label17 = makeSoundLabel("Bell Tolls");
 
     Label20 = new QLabel(QStringLiteral("Superbus futurus Britannicus Britannicus"), Picture7);
-    placeTwips(Label20, 1800, 1680, 4215, 375);
     Label20->setFont(designFont("MS Sans Serif", 13.5, true));
-    // The motto is wider than its label and wraps; the label shows its first line whole and
-    // none of the second.
     Label20->setWordWrap(true);
     Label20->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label20->resize(
-        Label20->width(), std::min(Label20->height(), QFontMetrics(Label20->font()).lineSpacing()));
     setTextColour(Label20, teal);
 }
 
 void LCD_GUI::createFace()
 {
     Picture2 = new PictureBox(this);
-    placeTwips(Picture2, 4200, 4200, 7935, 7755);
     Picture2->setFrameShape(QFrame::NoFrame);
-    // The face's persistent image is the box's own size; the dial is drawn from its top-left
-    // corner, so the dial's two rightmost columns and four bottom rows fall outside.
-    m_bareFace = PixelBuffer(twipsToPixels(7935), twipsToPixels(7755), 0xFF000000u);
-    const PixelBuffer dial = toPixelBuffer(loadPicture("dial"));
-    for (int y = 0; y < m_bareFace.height; ++y)
-        for (int x = 0; x < m_bareFace.width; ++x)
-            if (dial.contains(x, y))
-                m_bareFace.set(x, y, static_cast<uint32_t>(dial.get(x, y)));
-    Picture2->image() = m_bareFace;
     m_hourHand = toPixelBuffer(loadPicture("hourhand"));
     m_minuteHand = toPixelBuffer(loadPicture("minutehand"));
 
     Picture4 = new QLabel(Picture2);
-    placeTwips(Picture4, 2040, 2880, 3435, 1695);
     Picture4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture4->setPixmap(QPixmap::fromImage(loadPicture("startpanel")));
     setBackground(Picture4, Qt::black);
     Picture4->hide();
 
     Command1 = new QPushButton(Picture4);
-    placeTwips(Command1, 2040, 840, 1335, 555);
     Command1->setFont(designFont("MS Sans Serif", 8, false));
-    setWrappingCaption(Command1, "LCD SELECT TO OFF");
+    addWrappingCaption(Command1, "LCD SELECT TO OFF");
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (running())
             Command1_Click();
     });
 
     Label1 = new QLabel(Picture4);
-    placeTwips(Label1, 2880, 240, 495, 615);
     Label1->setFont(designFont("MS Sans Serif", 18, false));
-    setTextColour(Label1, toolkitColour(0x000000FF));
+    setTextColour(Label1, bgrColour(0x000000FF));
     setBackground(Label1, Qt::black);
 
     LCDContainer = new QFrame(this);
-    placeTwips(LCDContainer, 6000, 280, 4545, 1475);
     setBackground(LCDContainer, Qt::black);
 
     LCD = new PictureBox(LCDContainer);
-    placeTwips(LCD, 120, 240, 4290, 1095);
     LCD->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LCD->setLineWidth(1);
-    LCD->image() = PixelBuffer(
-        LCD->contentsRect().width(), LCD->contentsRect().height(), fromBgr(kLCDBackColour));
     connect(LCD, &PictureBox::doubleClicked, this, [this] {
         if (running())
             LCD_DblClick();
@@ -209,18 +190,17 @@ void LCD_GUI::createFace()
     if (kDigitsInFront)
         createDigits();
 
-    auto makeButton = [&](const char *caption, int left, int top, double points) {
+    auto makeButton = [&](const char *caption, double points) {
         auto *button = new QPushButton(this);
-        placeTwips(button, left, top, 1215, 495);
         button->setFont(designFont("MS Sans Serif", points, true));
-        setWrappingCaption(button, caption);
+        addWrappingCaption(button, caption);
         button->setStyleSheet(graphicalButtonStyle(0x00808000));
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    Command2 = makeButton("Exit", 4560, 960, 13.5);
-    SoundsOff = makeButton("Vellmark Sounds Off", 10680, 1320, 8.25);
-    SoundsOn = makeButton("Vellmark Sounds On", 10680, 600, 8.25);
+    Command2 = makeButton("Exit", 13.5);
+    SoundsOff = makeButton("Vellmark Sounds Off", 8.25);
+    SoundsOn = makeButton("Vellmark Sounds On", 8.25);
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (running())
             Command2_Click();
@@ -237,28 +217,78 @@ void LCD_GUI::createFace()
 
 void LCD_GUI::createDigits()
 {
-    const int lefts[4] = { 480, 2160, 4320, 6000 };
-    for (int index = 0; index < 4; ++index) {
-        auto *display = new SevenSegment(this);
-        placeTwips(display, lefts[index], 8520, 1485, 2280);
+    for (SevenSegment *&display : SevenSegments) {
+        display = new SevenSegment(this);
         display->setBackcolor(Qt::black);
-        display->setSegmentoncolor(toolkitColour(128));
+        display->setSegmentoncolor(bgrColour(128));
         display->setSegmentoffcolor(Qt::black);
         display->setSegmentwidth(16);
         display->setBorderwidth(220);
         display->setSegmentseparation(215);
-        SevenSegments[static_cast<size_t>(index)] = display;
     }
-    auto makeDot = [&](int top) {
+    auto makeDot = [&] {
         auto *dot = new QFrame(this);
-        placeTwips(dot, 3840, top, 135, 135);
-        dot->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
-                               .arg(toolkitColour(0x00000080).name(),
-                                   palette().color(QPalette::WindowText).name()));
+        dot->setStyleSheet(
+            QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }")
+                .arg(bgrColour(0x00000080).name(), palette().color(QPalette::WindowText).name()));
         return dot;
     };
-    Shape1 = makeDot(9280);
-    Shape2 = makeDot(10080);
+    Shape1 = makeDot();
+    Shape2 = makeDot();
+}
+
+void LCD_GUI::layOutControls()
+{
+    // Left, top, width and height in twips, each within the control's parent.
+    placeAllTwips({
+        { Picture5, 0, 0, 16095, 12975 },
+        { Shape3, 4230, 0, 7850, 2160 },
+        { Picture7, 4280, 20, 7760, 2130 },
+        { Label16, 190, 0, 1695, 375 },
+        { Label15, 2520, 0, 3135, 245 },
+        { Label17, 6000, 0, 1575, 375 },
+        { Label20, 1800, 1680, 4215, 375 },
+        { Picture2, 4200, 4200, 7935, 7755 },
+        { Picture4, 2040, 2880, 3435, 1695 },
+        { Command1, 2040, 840, 1335, 555 },
+        { Label1, 2880, 240, 495, 615 },
+        { LCDContainer, 6000, 280, 4545, 1475 },
+        { LCD, 120, 240, 4290, 1095 },
+        { SevenSegments[0], 480, 8520, 1485, 2280 },
+        { SevenSegments[1], 2160, 8520, 1485, 2280 },
+        { Shape1, 3840, 9280, 135, 135 },
+        { Shape2, 3840, 10080, 135, 135 },
+        { SevenSegments[2], 4320, 8520, 1485, 2280 },
+        { SevenSegments[3], 6000, 8520, 1485, 2280 },
+        { Command2, 4560, 960, 1215, 495 },
+        { SoundsOff, 10680, 1320, 1215, 495 },
+        { SoundsOn, 10680, 600, 1215, 495 },
+    });
+}
+
+void LCD_GUI::fitToLayout()
+{
+    for (QPushButton *button : { Command1, Command2, SoundsOff, SoundsOn })
+        fitWrappingCaption(button);
+
+    // The motto is wider than its label and wraps; the label shows its first line whole and
+    // none of the second.
+    Label20->resize(
+        Label20->width(), std::min(Label20->height(), QFontMetrics(Label20->font()).lineSpacing()));
+
+    // The face's persistent image is the box's own size; the dial is drawn from its top-left
+    // corner, so the dial's two rightmost columns and four bottom rows fall outside.
+    m_bareFace = PixelBuffer(Picture2->width(), Picture2->height(), 0xFF000000u);
+    const PixelBuffer dial = toPixelBuffer(loadPicture("dial"));
+    for (int y = 0; y < m_bareFace.height; ++y)
+        for (int x = 0; x < m_bareFace.width; ++x)
+            if (dial.contains(x, y))
+                m_bareFace.set(x, y, static_cast<uint32_t>(dial.get(x, y)));
+    Picture2->image() = m_bareFace;
+
+    // The panel's persistent image is its inner area; the first drawing sizes both anew.
+    LCD->image() = PixelBuffer(
+        LCD->contentsRect().width(), LCD->contentsRect().height(), fromBgr(kLCDBackColour));
 }
 
 void LCD_GUI::createMenu()

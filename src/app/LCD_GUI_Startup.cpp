@@ -34,23 +34,41 @@ std::string inProgramFolder(const std::string &folder, const char *name)
 
 bool LCD_GUI::Form_Load()
 {
-    // Step 2: the bells start switched off, with the sound status shown.
+    // The bells start switched off, with the sound status shown.
     SoundsOff_Click();
-
-    // Step 3: the panel over the face counts down to the first drawing of the hands.
+    // The start-up panel covers the face until the hands are first drawn.
     Picture4->show();
+    playStartupTune();
 
-    // Step 4: the tune plays in the background while start-up goes on.
-    m_services.mediaPlayer->setURL(inProgramFolder(m_services.programFolder, kStartupTune));
-    m_services.mediaPlayer->play();
-
-    // Step 5: a second instance ends here and touches nothing: no file, no dialog, no icon.
+    // A second instance ends here and touches nothing: no file, no dialog, no icon.
     if (m_services.instance->PrevInstance()) {
         Form_Unload();
         return false;
     }
 
-    // Steps 6 and 7: the character ROM and the first, sizing drawing of the panel.
+    loadLCDPanel();
+    placeHiddenAtBottomRight();
+    createDialogs();
+    readSettings();
+    restoreStoredAlarm();
+    addTrayIcon();
+    showIfChosenAtStart();
+    clearAlarmIfChosenAtStart();
+
+    m_started = true;
+    return true;
+}
+
+void LCD_GUI::playStartupTune()
+{
+    // The tune plays in the background while start-up goes on.
+    m_services.mediaPlayer->setURL(inProgramFolder(m_services.programFolder, kStartupTune));
+    m_services.mediaPlayer->play();
+}
+
+void LCD_GUI::loadLCDPanel()
+{
+    // The character ROM, then a first drawing that sizes the panel to its dots.
     m_lcdRom = readLCDRom(inProgramFolder(m_services.programFolder, kCharacterRom));
     m_lcdState.DotSize = 2;
     m_config.LCDDotLevel = 0;
@@ -58,15 +76,20 @@ bool LCD_GUI::Form_Load()
     m_alarmStrings.AlarmDate = kNotSet;
     m_lcdState.LCDNeedsSizing = -1;
     DrawLCD();
+}
 
-    // Steps 8 and 9: hidden, at the bottom right of the screen.
+void LCD_GUI::placeHiddenAtBottomRight()
+{
     hide();
     const Screen &screen = *m_services.screen;
     const TwipsPosition position = startPosition(
         screen.widthTwips(), screen.heightTwips(), kMainWindowWidthTwips, kMainWindowHeightTwips);
     move(position.left / screen.twipsPerPixelX(), position.top / screen.twipsPerPixelY());
+}
 
-    // Step 10: the dialogs, created hidden with the design defaults, in this order.
+void LCD_GUI::createDialogs()
+{
+    // Created hidden with their default values, in this order; the stored values come next.
     const auto writeConfig = [this] { WriteConfig(); };
     m_settingsGeneral = std::make_unique<Settings_General>(
         m_config.general, m_services.programFolder, writeConfig);
@@ -79,34 +102,48 @@ bool LCD_GUI::Form_Load()
     m_setAlarmTime = std::make_unique<Set_Alarm_Time>(
         m_config.alarm, m_alarmStrings, m_config.general, *m_services.messageBox, writeConfig);
     m_config.startup = StartupOptions {};
+}
 
-    // Step 11: the stored settings into the dialogs, the start-up settings, the dot level and
-    // the menu switches.
+void LCD_GUI::readSettings()
+{
+    // The stored settings into the dialogs, the start-up settings, the dot level and the menu
+    // switches.
     ReadConfig(m_services.programFolder, m_settingsGeneral->midiFileCount(), m_config);
     m_settingsGeneral->showValues();
     m_setAlarmMSG->showValues();
     m_setAlarmTime->showValues();
     EnableAlarm->setChecked(m_config.menu.EnableAlarm);
     AutoHideLCD->setChecked(m_config.menu.AutoHideLCD);
+}
 
-    // Steps 12 and 13: the stored alarm comes back.
+void LCD_GUI::restoreStoredAlarm()
+{
+    // Neither alarm string is stored; both are rebuilt from the stored alarm fields.
     m_alarmStrings.AlarmDate = joinAlarmDate(m_config.alarm);
     m_alarmStrings.AlarmTime = BuildAlarmTime(m_config.alarm);
+}
 
-    // Step 14: the tray icon.
+void LCD_GUI::addTrayIcon()
+{
     TrayIcon = makeTrayIcon(m_hWnd, registerIconHandle(windowIcon()));
     m_services.tray->Shell_NotifyIconA(NIM_ADD, TrayIcon);
     m_trayIconAdded = true;
+}
 
-    // Step 15.
+void LCD_GUI::showIfChosenAtStart()
+{
+    // Shown on top for 30 ticks; then auto-hide may put it away.
     if (m_config.startup.ShowLCDOnStart != 0) {
         show();
         KeepOnTop();
         m_tick.ShowTicks = 30;
     }
+}
 
-    // Step 16: by default every start clears the alarm; the daily switch and the AM/PM choice
-    // stay as stored.
+void LCD_GUI::clearAlarmIfChosenAtStart()
+{
+    // By default every start clears the alarm; the daily switch and the AM/PM choice stay as
+    // stored.
     if (m_config.startup.ClearOnStart != 0) {
         AlarmEntry &alarm = m_config.alarm;
         alarm.AlarmMessage.clear();
@@ -122,9 +159,6 @@ bool LCD_GUI::Form_Load()
         m_alarmStrings.AlarmDate.clear();
         WriteConfig();
     }
-
-    m_started = true;
-    return true;
 }
 
 void LCD_GUI::Form_Unload()

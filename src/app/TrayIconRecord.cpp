@@ -11,8 +11,8 @@ NOTIFYICONDATA makeTrayIcon(uint32_t hWnd, uint32_t hIcon)
     record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     record.uCallbackMessage = WM_MOUSEMOVE;
     record.hIcon = hIcon;
-    // The tip, its terminating NUL, and blanks to the end of the field, as the record has
-    // always been filled; the shell reads only up to the NUL.
+    // The tip, its terminating NUL, and blanks to the end of the field, so that every byte of
+    // the record is defined and the same on every run; the shell reads only up to the NUL.
     record.szTip.fill(' ');
     const size_t length = std::strlen(kTrayTip);
     std::memcpy(record.szTip.data(), kTrayTip, length);

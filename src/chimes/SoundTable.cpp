@@ -2,8 +2,9 @@
 
 namespace {
 
-// The resource sizes are those of the recorded sounds the players were made for; the
-// synthesiser writes each sound to exactly this size so every length stays as before.
+// Each size fixes a sound's length (56 header bytes, then 2 bytes a frame at 11025 frames a
+// second), and the chime schedule's firing windows are timed to those lengths, so the
+// synthesiser writes each sound to exactly this size.
 constexpr std::array<BuiltInSound, 16> sounds { {
     { 1, "Bells1", SoundSwitch::Tolls, 143368 },
     { 2, "Bells2", SoundSwitch::Tolls, 286680 },

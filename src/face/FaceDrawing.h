@@ -6,7 +6,7 @@
 // its two rightmost columns and four bottom rows fall outside.
 constexpr int kFaceWidth = 529;
 constexpr int kFaceHeight = 517;
-constexpr uint32_t kFaceBackColour = 0x00000000u; // toolkit value &H00BBGGRR
+constexpr uint32_t kFaceBackColour = 0x00000000u; // written 0x00BBGGRR
 
 // The redraw of the hands for H:M: the face back to the bare dial, then the hour hand, then the
 // minute hand over it. The face keeps its size; the caller makes it kFaceWidth x kFaceHeight.

@@ -23,7 +23,7 @@ struct LCDSizing
     double lcdHeightTwips;
 };
 
-// The panel's colours, toolkit values &H00BBGGRR.
+// The panel's colours, written 0x00BBGGRR.
 constexpr uint32_t kLCDBackColour = 0x00C0FFC0u;
 constexpr uint32_t kLCDUnlitColour = 0x0000FF00u;
 

@@ -12,7 +12,7 @@ const std::string alarmTimeIndent = "    ";
 const std::string timePadding24 = "   ";
 
 // AlarmTime is "Not set" or a valid "hh:mm:ss". "Not set" gives the 12-hour pattern no time to
-// format, so it shows as it stands.
+// format, so it shows unchanged.
 std::string alarmTimeText(const std::string &AlarmTime, bool twelveHour)
 {
     if (!twelveHour)
