@@ -12,6 +12,7 @@ const char *const kSecsTooLarge = "Invalid time. Secs must be less than 60";
 const char *const kMinsTooLarge = "Invalid time. Mins must be less than 60";
 const char *const kHoursPast23 = "Invalid time. Hours must be less than 24";
 const char *const kHoursPast12 = "Invalid time. Hours must be less than 13";
+const char *const kTimeNotWhole = "Invalid time. Hrs, mins & secs must be whole numbers";
 
 // The user sees the padded text in the box, so "7" becomes "07" there and in the record.
 void pad(std::string &field)
@@ -98,6 +99,13 @@ AlarmOkOutcome checkAlarmOk(AlarmEntry &entry, AlarmStrings &strings)
     }
     if (hours > 12 && (entry.AMSelected || entry.PMSelected)) {
         outcome.refusal = kHoursPast12;
+        return outcome;
+    }
+    // A time that is no time of day would give the alarm "Not set": accepting it would drop the
+    // alarm that was set while OK looked like success.
+    if (!timeFieldValue(entry.TimeHR) || !timeFieldValue(entry.TimeMin)
+        || !timeFieldValue(entry.TimeSec)) {
+        outcome.refusal = kTimeNotWhole;
         return outcome;
     }
 

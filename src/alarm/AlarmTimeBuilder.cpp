@@ -3,14 +3,7 @@
 #include "AlarmStrings.h"
 #include "TimeText.h"
 
-#include <optional>
-
-namespace {
-
-// A time field reads as a number only when it holds one or two decimal digits, blanks around
-// them allowed: the dialog pads what the user typed, but the settings file may hold anything,
-// and a sign, a decimal point or a letter would otherwise turn into an alarm nobody set.
-std::optional<int> fieldValue(const std::string &text)
+std::optional<int> timeFieldValue(const std::string &text)
 {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
@@ -28,13 +21,11 @@ std::optional<int> fieldValue(const std::string &text)
     return value;
 }
 
-} // namespace
-
 std::string BuildAlarmTime(const AlarmEntry &entry)
 {
-    const std::optional<int> hours = fieldValue(entry.TimeHR);
-    const std::optional<int> minutes = fieldValue(entry.TimeMin);
-    const std::optional<int> seconds = fieldValue(entry.TimeSec);
+    const std::optional<int> hours = timeFieldValue(entry.TimeHR);
+    const std::optional<int> minutes = timeFieldValue(entry.TimeMin);
+    const std::optional<int> seconds = timeFieldValue(entry.TimeSec);
     if (!hours || !minutes || !seconds || *minutes > 59 || *seconds > 59)
         return kNotSet;
 

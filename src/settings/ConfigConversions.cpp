@@ -103,10 +103,15 @@ std::optional<bool> toFlag(std::string_view line)
         return true;
     if (line == "False")
         return false;
-    const std::optional<int16_t> number = toWholeNumber(line);
-    if (!number)
+    // Any number counts, however large: false when it is 0, true otherwise.
+    const std::string_view text = trimBlanks(line);
+    const std::optional<DecimalNumber> number = scanDecimal(text);
+    if (!number || number->length != text.size())
         return std::nullopt;
-    return *number != 0;
+    const auto nonZero = [](std::string_view digits) {
+        return digits.find_first_not_of('0') != std::string_view::npos;
+    };
+    return nonZero(number->whole) || nonZero(number->fraction);
 }
 
 std::optional<int16_t> toLeadingNumber(std::string_view line)

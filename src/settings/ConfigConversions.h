@@ -13,7 +13,7 @@
 // in the file, so a line holding them was edited by hand and is refused rather than guessed at.
 std::optional<int16_t> toWholeNumber(std::string_view line);
 
-// "True" or "False" exactly, or a whole number that gives false when it is 0.
+// "True" or "False" exactly, or a decimal number of any size that gives false when it is 0.
 std::optional<bool> toFlag(std::string_view line);
 
 // The number at the start of the line after blanks and tabs, rounded like a whole number; a line

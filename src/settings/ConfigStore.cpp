@@ -52,15 +52,19 @@ bool WriteConfig(const std::string &programFolder, const ConfigValues &values)
 bool WriteConfig(
     const std::string &programFolder, const ConfigValues &values, ConfigFileSystem &fileSystem)
 {
-    const std::string target = configPath(programFolder);
-    const std::string newFile = target + kNewFileSuffix;
+    // A settings file that is a link stays one: its target is what gets rewritten.
+    const std::string target = fileSystem.linkTarget(configPath(programFolder));
+    // A file this user could not open for writing is left alone, as a direct write would leave
+    // it, although the rename could replace it.
+    if (!fileSystem.mayWrite(target))
+        return false;
+    const std::string folder = target.substr(0, target.rfind('/'));
     const mode_t permissions = fileSystem.permissions(target).value_or(kNewFilePermissions);
 
-    const int file = fileSystem.openForWriting(newFile, permissions);
-    if (file < 0) {
-        fileSystem.remove(newFile);
+    std::string newFile;
+    const int file = fileSystem.createTemporary(target + kNewFileSuffix, permissions, newFile);
+    if (file < 0)
         return false;
-    }
     // The data must be on the disk before the rename makes it the settings file, or a crash
     // right after could leave an empty file in the old one's place.
     bool written = writeAll(fileSystem, file, formatConfig(values)) && fileSystem.sync(file);
@@ -70,6 +74,6 @@ bool WriteConfig(
         return false;
     }
     // The rename is done and cannot be taken back; syncing the folder only makes it last.
-    fileSystem.syncFolder(programFolder);
+    fileSystem.syncFolder(folder.empty() ? std::string("/") : folder);
     return true;
 }

@@ -6,8 +6,11 @@
 class PosixConfigFileSystem : public ConfigFileSystem
 {
 public:
+    std::string linkTarget(const std::string &path) override;
+    bool mayWrite(const std::string &path) override;
     std::optional<mode_t> permissions(const std::string &path) override;
-    int openForWriting(const std::string &path, mode_t permissions) override;
+    int createTemporary(
+        const std::string &preferred, mode_t permissions, std::string &path) override;
     ssize_t write(int file, const char *data, size_t size) override;
     bool sync(int file) override;
     bool close(int file) override;

@@ -2,16 +2,13 @@
 
 #include "AlarmEntry.h"
 #include "AlarmStrings.h"
+#include "BoundDialog.h"
 #include "GeneralOptions.h"
 #include "MessageBoxService.h"
 
-#include <QWidget>
-
+#include <array>
 #include <functional>
-#include <string>
 
-class ActiveWindowTracker;
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QLineEdit;
@@ -20,21 +17,15 @@ class QRadioButton;
 
 // The alarm time dialog. Its controls are the alarm entry: every edit and click is written into
 // the entry at once, so the daily switch acts before OK and any rewrite of the settings file
-// stores what the boxes hold. OK checks the fields and builds the alarm strings.
-class Set_Alarm_Time : public QWidget
+// stores what the boxes hold. OK checks the fields and builds the alarm strings; each
+// activation refills the time fields from the alarm time that is set.
+class Set_Alarm_Time : public BoundDialog
 {
     Q_OBJECT
 public:
     Set_Alarm_Time(AlarmEntry &entry, AlarmStrings &strings, const GeneralOptions &options,
         MessageBoxService &messageBox, std::function<void()> writeConfig,
         QWidget *parent = nullptr);
-
-    // Puts the entry's fields into the controls, cut to their limits, without any handler.
-    void showValues();
-
-    void Form_Activate();
-    void Cancel_Click();
-    void OK_Click();
 
     QLineEdit *DateDay;
     QLineEdit *DateMth;
@@ -43,39 +34,22 @@ public:
     QLineEdit *TimeHR;
     QLineEdit *TimeMin;
     QLineEdit *TimeSec;
-    QRadioButton *AMPMTime[2];
+    std::array<QRadioButton *, 2> AMPMTime;
     QCheckBox *DailyAlarm;
     QPushButton *Cancel;
     QPushButton *OK;
 
 protected:
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void activated() override;
+    bool accepted() override;
 
 private:
-    // The nine values of the latest activation, which Cancel puts back.
-    struct Snapshot
-    {
-        std::string TimeHR, TimeMin, TimeSec, DateDay, DateMth, DateYr;
-        bool AMSelected = false;
-        bool PMSelected = false;
-        int16_t DailyAlarm = 0;
-    };
-
     void createControls();
-    void connectControls();
+    void bindFields();
     void setFocusOrder();
-    void connectField(QLineEdit *box, std::string &field);
-    void showAmPm(bool am, bool pm);
-    void takeSnapshot();
 
     AlarmEntry &m_entry;
     AlarmStrings &m_strings;
     const GeneralOptions &m_options;
     MessageBoxService &m_messageBox;
-    std::function<void()> m_writeConfig;
-    ActiveWindowTracker *m_activeWindows;
-    QButtonGroup *m_amPmGroup;
-    Snapshot SavedValues;
 };

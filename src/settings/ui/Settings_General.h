@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BoundDialog.h"
 #include "GeneralOptions.h"
-
-#include <QDialog>
 
 #include <array>
 #include <functional>
@@ -19,17 +18,13 @@ class QRadioButton;
 class WrappingCheckBox;
 
 // The general settings dialog. Its controls hold GeneralOptions for the whole run: every change
-// is written into the record at once, so the clock and the alarm see it before OK. Created
-// hidden at start-up and afterwards only shown and hidden; the close button acts as Cancel.
-class Settings_General : public QDialog
+// is written into the record at once, so the clock and the alarm see it before OK.
+class Settings_General : public BoundDialog
 {
     Q_OBJECT
 public:
     Settings_General(GeneralOptions &options, const std::string &programFolder,
         std::function<void()> writeConfig, QWidget *parent = nullptr);
-
-    // Puts the record's values into the controls, after the settings file was read into it.
-    void showValues();
 
     int midiFileCount() const;
     // The program folder, "/" and the chosen file's name (empty when none is chosen).
@@ -38,10 +33,7 @@ public:
     void setMidiPrevToolTip(const std::string &text);
     void setMidiPrevHandler(std::function<void()> handler);
 
-    void Cancel_Click();
-    void Form_Activate();
     void Form_Load();
-    void OK_Click();
     void MidiPrev_Click();
 
     WrappingCheckBox *ShowLCDOnMouse;
@@ -60,28 +52,15 @@ public:
     QPushButton *OK;
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void createControls();
-    void setUpWindow();
-    void connectControls();
+    void bindFields();
     void setFocusOrder();
-    void connectCheckBox(WrappingCheckBox *box, int16_t &field);
-    void connectComboBox(QComboBox *box, int16_t &field);
 
     GeneralOptions &m_options;
     std::string m_programFolder;
-    std::function<void()> m_writeConfig;
     std::function<void()> m_midiPrevHandler;
     std::vector<std::string> m_midiFiles;
-    GeneralOptions SavedValues;
-
-    QGroupBox *m_generalFrame;
-    QLabel *m_picture;
-    QFrame *m_line;
-    QFrame *m_optionFrame;
 };

@@ -1,12 +1,14 @@
 #include "Set_Alarm_Time.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -77,6 +79,8 @@ protected:
     int configWrites = 0;
     std::unique_ptr<Set_Alarm_Time> dialog;
 };
+
+const char *const kNotWhole = "Invalid time. Hrs, mins & secs must be whole numbers";
 
 void setTwelveHour(GeneralOptions &options, bool twelveHour)
 {
@@ -168,49 +172,60 @@ TEST_F(SetAlarmTimeTest, CancelRestoresTheValuesOfTheActivation)
     }
 }
 
-TEST_F(SetAlarmTimeTest, ARefusedOkShowsTheErrorAndKeepsTheDialogOpenWithThePadding)
+// A refused OK shows its Error box and leaves the dialog open, with the padding in the boxes,
+// the new date, the alarm time that was set and the settings file as they were; an accepted OK
+// sets the alarm, has the file written and hides the dialog.
+TEST_F(SetAlarmTimeTest, OkRefusesWithTheErrorBoxOrSetsTheAlarm)
 {
-    makeDialog();
-    showActive();
-    typeInto(dialog->DateDay, "7");
-    typeInto(dialog->DateMth, "3");
-    typeInto(dialog->DateYr, "5");
-    typeInto(dialog->TimeHR, "24");
-    typeInto(dialog->TimeMin, "5");
-    typeInto(dialog->TimeSec, "4");
-    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+    const struct
+    {
+        const char *name;
+        const char *hours, *minutes, *seconds;
+        const char *refusal; // empty when accepted
+        const char *AlarmTime;
+        std::vector<std::string> shown; // the time boxes afterwards
+    } rows[] = {
+        { "hours 24", "24", "5", "4", "Invalid time. Hours must be less than 24", "07:30:00",
+            { "24", "05", "04" } },
+        { "minutes of letters", "6", "ab", "4", kNotWhole, "07:30:00", { "06", "ab", "04" } },
+        { "negative hours", "-1", "5", "4", kNotWhole, "07:30:00", { "-1", "05", "04" } },
+        { "seconds with a point", "6", "5", "5.", kNotWhole, "07:30:00", { "06", "05", "5." } },
+        { "accepted", "6", "5", "4", "", "06:05:04", { "06", "05", "04" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        entry = AlarmEntry {};
+        strings = AlarmStrings { "07:30:00", "Not set" };
+        messageBox.shown.clear();
+        configWrites = 0;
+        makeDialog();
+        showActive();
+        typeInto(dialog->DateDay, "7");
+        typeInto(dialog->DateMth, "3");
+        typeInto(dialog->DateYr, "5");
+        typeInto(dialog->TimeHR, row.hours);
+        typeInto(dialog->TimeMin, row.minutes);
+        typeInto(dialog->TimeSec, row.seconds);
+        QTest::mouseClick(dialog->OK, Qt::LeftButton);
 
-    ASSERT_EQ(messageBox.shown.size(), 1u);
-    EXPECT_EQ(messageBox.shown[0].first, "Invalid time. Hours must be less than 24");
-    EXPECT_EQ(messageBox.shown[0].second, "Error");
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->DateDay->text(), "07");
-    EXPECT_EQ(dialog->DateMth->text(), "03");
-    EXPECT_EQ(dialog->TimeMin->text(), "05");
-    EXPECT_EQ(strings.AlarmDate, "03-07-2005");
-    EXPECT_EQ(strings.AlarmTime, "Not set");
-    EXPECT_EQ(configWrites, 0);
-}
-
-TEST_F(SetAlarmTimeTest, AnAcceptedOkWritesTheSettingsAndHides)
-{
-    makeDialog();
-    showActive();
-    typeInto(dialog->DateDay, "7");
-    typeInto(dialog->DateMth, "3");
-    typeInto(dialog->DateYr, "5");
-    typeInto(dialog->TimeHR, "6");
-    typeInto(dialog->TimeMin, "5");
-    typeInto(dialog->TimeSec, "4");
-    QTest::mouseClick(dialog->OK, Qt::LeftButton);
-
-    EXPECT_TRUE(messageBox.shown.empty());
-    EXPECT_EQ(configWrites, 1);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(strings.AlarmDate, "03-07-2005");
-    EXPECT_EQ(strings.AlarmTime, "06:05:04");
-    EXPECT_EQ(timeTexts(), (std::vector<std::string> { "06", "05", "04" }));
-    EXPECT_EQ(entry.TimeHR, "06");
+        const bool accepted = std::string(row.refusal).empty();
+        if (accepted) {
+            EXPECT_TRUE(messageBox.shown.empty());
+        } else {
+            ASSERT_EQ(messageBox.shown.size(), 1u);
+            EXPECT_EQ(messageBox.shown[0].first, row.refusal);
+            EXPECT_EQ(messageBox.shown[0].second, "Error");
+        }
+        EXPECT_EQ(dialog->isVisible(), !accepted);
+        EXPECT_EQ(configWrites, accepted ? 1 : 0);
+        EXPECT_EQ(strings.AlarmTime, row.AlarmTime);
+        EXPECT_EQ(strings.AlarmDate, "03-07-2005");
+        EXPECT_EQ(dialog->DateDay->text(), "07");
+        EXPECT_EQ(dialog->DateMth->text(), "03");
+        EXPECT_EQ(timeTexts(), row.shown);
+        EXPECT_EQ(entry.TimeHR, row.shown[0]);
+        dialog.reset();
+    }
 }
 
 TEST_F(SetAlarmTimeTest, EscAndTheCloseButtonCancelWhileEnterPressesNothing)
@@ -282,4 +297,40 @@ TEST_F(SetAlarmTimeTest, ComingBackFromItsErrorBoxKeepsWhatTheUserTyped)
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     EXPECT_EQ(dialog->TimeHR->text(), "19");
+}
+
+namespace {
+
+// The darkest pixel of a control as drawn: its caption's colour.
+int darkestGrey(QWidget *widget)
+{
+    const QImage picture = widget->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+TEST_F(SetAlarmTimeTest, DisabledOptionsLookDisabledAndTheDailySwitchSitsOnDarkBlue)
+{
+    for (const bool twelveHour : { true, false }) {
+        SCOPED_TRACE(twelveHour ? "12-hour" : "24-hour");
+        setTwelveHour(options, twelveHour);
+        makeDialog();
+        showActive();
+        EXPECT_EQ(darkestGrey(dialog->AMPMTime[0]) == 0, twelveHour);
+        EXPECT_EQ(darkestGrey(dialog->AMPMTime[1]) == 0, twelveHour);
+        dialog.reset();
+    }
+
+    makeDialog();
+    showActive();
+    const QImage daily = dialog->DailyAlarm->grab().toImage();
+    ASSERT_EQ(daily.size(), QSize(17, 13));
+    // The box itself is drawn at the left; the background shows beside it.
+    for (const QPoint at : { QPoint(16, 0), QPoint(16, 6), QPoint(16, 12) })
+        EXPECT_EQ(daily.pixelColor(at), QColor(0, 0, 192)) << at.x() << "," << at.y();
 }

@@ -31,21 +31,40 @@ protected:
             m_options, m_folder.path(), [this] { ++m_writes; });
     }
 
-    void activate()
+    // The user goes to another window of the program and comes back to the dialog.
+    void comeBackFromAnotherWindow()
     {
-        QEvent activation(QEvent::WindowActivate);
-        QApplication::sendEvent(m_dialog.get(), &activation);
+        m_mainWindow.show();
+        m_mainWindow.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_mainWindow));
+        m_dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
     }
 
-    // The dialog shown and active, as the user meets it.
+    // The user goes to another program and comes back to the dialog: Qt leaves the program
+    // without an active window and then activates the dialog again.
+    void comeBackFromAnotherProgram()
+    {
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_FALSE(m_dialog->isActiveWindow());
+        QApplication::setActiveWindow(m_dialog.get());
+        ASSERT_TRUE(m_dialog->isActiveWindow());
+    }
+
+    // The dialog shown and active, as the user meets it: the tray menu, another window of the
+    // program, was active before.
     void showActive()
     {
+        m_mainWindow.show();
+        m_mainWindow.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_mainWindow));
         m_dialog->show();
         m_dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
     }
 
     TemporaryFolder m_folder;
+    QWidget m_mainWindow;
     GeneralOptions m_options;
     int m_writes = 0;
     std::unique_ptr<Settings_General> m_dialog;
@@ -115,14 +134,46 @@ TEST_F(SettingsGeneralTest, ChangesReachTheRecordBeforeOK)
     EXPECT_EQ(m_writes, 0);
 }
 
-TEST_F(SettingsGeneralTest, TypedTextChoosesNoEntry)
+// Qt's editable combo box would pick the entry that matches the text when the typing ends.
+TEST_F(SettingsGeneralTest, TypedTextChoosesNoEntryHoweverTheTypingEnds)
+{
+    const struct
+    {
+        const char *name;
+        const char *typed;
+        std::function<void(Settings_General &)> end;
+    } rows[] = {
+        { "still typing", "45", [](Settings_General &) {} },
+        { "focus moves on", "45", [](Settings_General &d) { d.OK->setFocus(); } },
+        { "Tab", "60", [](Settings_General &d) { QTest::keyClick(d.SnoozeTime, Qt::Key_Tab); } },
+        { "Enter", "7",
+            [](Settings_General &d) { QTest::keyClick(d.SnoozeTime, Qt::Key_Return); } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_options = GeneralOptions();
+        m_dialog->showValues();
+        showActive();
+        m_dialog->SnoozeTime->setFocus();
+        QLineEdit *edit = m_dialog->SnoozeTime->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(row.typed));
+        row.end(*m_dialog);
+        EXPECT_EQ(m_options.SnoozeTime, -1);
+        EXPECT_EQ(m_dialog->SnoozeTime->currentIndex(), -1);
+        EXPECT_EQ(m_dialog->SnoozeTime->currentText(), row.typed);
+        EXPECT_TRUE(m_dialog->isVisible());
+        EXPECT_EQ(m_writes, 0);
+    }
+}
+
+TEST_F(SettingsGeneralTest, AChoiceFromTheListSetsThePosition)
 {
     showActive();
-    QLineEdit *edit = m_dialog->SnoozeTime->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, "45");
-    EXPECT_EQ(m_options.SnoozeTime, -1);
-    EXPECT_EQ(m_dialog->SnoozeTime->currentText(), "45");
+    m_dialog->AlarmDuration->setFocus();
+    QTest::keyClick(m_dialog->AlarmDuration, Qt::Key_Down);
+    EXPECT_EQ(m_options.AlarmDuration, 60);
+    EXPECT_EQ(m_dialog->AlarmDuration->currentText(), "61");
 }
 
 TEST_F(SettingsGeneralTest, CancelEscAndCloseRestoreTheLatestActivation)
@@ -142,10 +193,9 @@ TEST_F(SettingsGeneralTest, CancelEscAndCloseRestoreTheLatestActivation)
         m_options = GeneralOptions();
         m_dialog->showValues();
         showActive();
-        activate();
         QTest::mouseClick(m_dialog->PlayMidis, Qt::LeftButton);
         QTest::mouseClick(m_dialog->TimeFormat[1], Qt::LeftButton);
-        activate(); // coming back to the dialog takes a new snapshot
+        comeBackFromAnotherWindow(); // takes a new snapshot
         const GeneralOptions second = m_options;
         QTest::mouseClick(m_dialog->AllowSnooze, Qt::LeftButton);
         m_dialog->SnoozeTime->setCurrentIndex(0);
@@ -163,6 +213,33 @@ TEST_F(SettingsGeneralTest, CancelEscAndCloseRestoreTheLatestActivation)
         EXPECT_FALSE(m_dialog->isVisible());
         EXPECT_EQ(m_writes, 0);
     }
+}
+
+TEST_F(SettingsGeneralTest, ComingBackFromAnotherProgramKeepsTheSnapshot)
+{
+    showActive();
+    QTest::mouseClick(m_dialog->ShowLCDOnAlarm, Qt::LeftButton);
+    m_dialog->MidiList->setCurrentRow(2);
+    ASSERT_EQ(m_options.ShowLCDOnAlarm, 0);
+    comeBackFromAnotherProgram();
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_TRUE(m_options == GeneralOptions());
+    EXPECT_EQ(m_dialog->ShowLCDOnAlarm->checkState(), Qt::Checked);
+    EXPECT_EQ(m_dialog->MidiList->currentRow(), 0);
+}
+
+TEST_F(SettingsGeneralTest, ShowingTheDialogAgainTakesANewSnapshot)
+{
+    showActive();
+    QTest::mouseClick(m_dialog->AllowSnooze, Qt::LeftButton);
+    QTest::mouseClick(m_dialog->OK, Qt::LeftButton);
+    ASSERT_EQ(m_writes, 1);
+    showActive();
+    QTest::mouseClick(m_dialog->LimitAlarmTime, Qt::LeftButton);
+    QTest::mouseClick(m_dialog->Cancel, Qt::LeftButton);
+    EXPECT_EQ(m_options.AllowSnooze, 0);
+    EXPECT_EQ(m_options.LimitAlarmTime, 1);
 }
 
 TEST_F(SettingsGeneralTest, DialogLivesOnAfterTheCloseButton)
@@ -186,7 +263,6 @@ TEST_F(SettingsGeneralTest, OKWritesEvenWithoutAChangeAndHides)
 TEST_F(SettingsGeneralTest, EnterPressesNoButton)
 {
     showActive();
-    activate();
     QTest::mouseClick(m_dialog->PlayMidis, Qt::LeftButton);
     for (QWidget *focus : { static_cast<QWidget *>(m_dialog->ShowLCDOnMouse),
              static_cast<QWidget *>(m_dialog->OK), static_cast<QWidget *>(m_dialog->Cancel) }) {
@@ -246,19 +322,33 @@ TEST_F(SettingsGeneralTest, ShowValuesPutsTheRecordIntoTheControls)
     EXPECT_EQ(m_options.ShowLCDOnMouse, 1);
 }
 
-TEST_F(SettingsGeneralTest, MidiPrevClickRunsTheHandlerAndKeepsTheToolTip)
+TEST_F(SettingsGeneralTest, OnlyALeftClickOnThePreviewRunsItsHandler)
 {
     int clicks = 0;
-    m_dialog->setMidiPrevHandler([&] {
-        ++clicks;
-        m_dialog->setMidiPrevToolTip("Click to stop");
-    });
+    m_dialog->setMidiPrevHandler([&] { ++clicks; });
     showActive();
+    QTest::mouseClick(m_dialog->MidiPrev, Qt::RightButton);
+    EXPECT_EQ(clicks, 0);
     QTest::mouseClick(m_dialog->MidiPrev, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(m_dialog->midiPrevToolTip(), "Click to stop");
-    QTest::mouseClick(m_dialog->OK, Qt::LeftButton);
-    EXPECT_EQ(m_dialog->midiPrevToolTip(), "Click to stop");
+    // A press on the picture that is let go outside it is no click.
+    QTest::mousePress(m_dialog->MidiPrev, Qt::LeftButton);
+    QTest::mouseRelease(m_dialog->MidiPrev, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(clicks, 1);
+}
+
+// The music state is not one of the dialog's settings: music started by the preview plays on
+// after OK and Cancel.
+TEST_F(SettingsGeneralTest, OKAndCancelLeaveTheMusicState)
+{
+    for (QPushButton *button : { m_dialog->OK, m_dialog->Cancel }) {
+        SCOPED_TRACE(button->text().toStdString());
+        showActive();
+        m_dialog->setMidiPrevToolTip("Click to stop");
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(m_dialog->isVisible());
+        EXPECT_EQ(m_dialog->midiPrevToolTip(), "Click to stop");
+    }
 }
 
 // Leaves a picture of the dialog in the build folder for a person to look at.

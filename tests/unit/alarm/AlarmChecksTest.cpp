@@ -46,6 +46,7 @@ AlarmEntry withAmPm(AlarmEntry entry, bool am, bool pm)
 const std::string kPrevious = "previous";
 const std::string kDateIncomplete = "Date details incomplete. Must include day, month & year.";
 const std::string kTimeIncomplete = "Time details incomplete. Must include Hrs, mins & secs.";
+const std::string kTimeNotWhole = "Invalid time. Hrs, mins & secs must be whole numbers";
 
 } // namespace
 
@@ -83,8 +84,19 @@ TEST(AlarmOkChecks, RefuseOrAcceptInTheirOrder)
         { "daily with empty date", daily("07", "30", "00"), "", false, kPrevious, "07:30:00" },
         { "12 PM", withAmPm(daily("12", "00", "00"), false, true), "", false, kPrevious,
             "12:00:00" },
-        { "negative hour passes the checks, sets no time", daily("-1", "00", "00"), "", false,
-            kPrevious, "Not set" },
+        { "negative hours", daily("-1", "00", "00"), kTimeNotWhole, false, kPrevious, kPrevious },
+        { "minutes of letters", daily("07", "ab", "00"), kTimeNotWhole, false, kPrevious,
+            kPrevious },
+        { "seconds with a point", daily("07", "00", "5."), kTimeNotWhole, false, kPrevious,
+            kPrevious },
+        { "hours with a plus sign", daily("+5", "00", "00"), kTimeNotWhole, false, kPrevious,
+            kPrevious },
+        { "blanks only", daily("07", "  ", "00"), kTimeNotWhole, false, kPrevious, kPrevious },
+        { "a blank around a digit", daily(" 7", "5 ", "00"), "", false, kPrevious, "07:05:00" },
+        { "letters after a good date still change it", dated("04", "07", "31", "ab", "00", "00"),
+            kTimeNotWhole, true, "07-04-2031", kPrevious },
+        { "hours 24 refused before the letters", daily("24", "ab", "00"),
+            "Invalid time. Hours must be less than 24", false, kPrevious, kPrevious },
     };
     for (const OkRow &row : rows) {
         SCOPED_TRACE(row.name);

@@ -217,6 +217,17 @@ TEST(ConfigFormat, ReaderAppliesLinesInOrderAndStopsAtTheFirstFailure)
                     v.general.TimeFormat12 = false;
                 });
             } },
+        { "line 11 a flag beyond 16 bits is true and the later lines are read",
+            [](auto &lines) {
+                lines[10] = " 100000 ";
+                lines[11] = "False";
+            },
+            [] {
+                return storedWith([](auto &v) {
+                    v.general.TimeFormat24 = true;
+                    v.general.TimeFormat12 = false;
+                });
+            } },
         { "line 17 cut to two characters", line(17, "123"),
             [] { return storedWith([](auto &v) { v.alarm.DateDay = "12"; }); } },
         { "line 17 blanks kept as read", line(17, " 5"),

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,17 +56,70 @@ TEST(ConfigStore, WriteThenReadGivesEveryValueBack)
     EXPECT_EQ(describe(read), describe(changedValues()));
 }
 
-TEST(ConfigStore, RewriteKeepsTheOldFilesPermissionsAndReplacesALeftOverNewFile)
+TEST(ConfigStore, RewriteKeepsTheOldFilesPermissions)
 {
     TemporaryFolder folder;
     folder.write("Config.dat", "old");
     ASSERT_EQ(::chmod(folder.file("Config.dat").c_str(), 0600), 0);
-    folder.write("Config.dat.new", "left over by a killed run");
 
     ASSERT_TRUE(WriteConfig(folder.path(), changedValues()));
     EXPECT_EQ(folder.read("Config.dat"), formatConfig(changedValues()));
     EXPECT_EQ(permissionsOf(folder.file("Config.dat")), 0600u);
     EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
+}
+
+// What a run killed between creating the new file and the rename may leave behind, or what a
+// user may have put in its place.
+TEST(ConfigStore, ALeftOverNewFileOrFolderDoesNotStopTheRewrite)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(TemporaryFolder &)> leave;
+        std::vector<std::string> namesAfter;
+    } rows[] = {
+        { "file", [](TemporaryFolder &f) { f.write("Config.dat.new", "left over"); },
+            { "Config.dat" } },
+        { "folder",
+            [](TemporaryFolder &f) {
+                ASSERT_EQ(::mkdir(f.file("Config.dat.new").c_str(), 0755), 0);
+                f.write("Config.dat.new/inside", "kept");
+            },
+            { "Config.dat", "Config.dat.new" } },
+        { "link",
+            [](TemporaryFolder &f) {
+                ASSERT_EQ(::symlink("elsewhere", f.file("Config.dat.new").c_str()), 0);
+            },
+            { "Config.dat", "Config.dat.new" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TemporaryFolder folder;
+        folder.write("Config.dat", "old");
+        row.leave(folder);
+        ASSERT_TRUE(WriteConfig(folder.path(), changedValues()));
+        EXPECT_EQ(folder.read("Config.dat"), formatConfig(changedValues()));
+        EXPECT_EQ(folder.names(), row.namesAfter);
+    }
+}
+
+TEST(ConfigStore, ASettingsFileThatIsALinkStaysALinkAndItsTargetIsRewritten)
+{
+    TemporaryFolder folder;
+    ASSERT_EQ(::mkdir(folder.file("kept").c_str(), 0755), 0);
+    folder.write("kept/settings.txt", "old");
+    ASSERT_EQ(::chmod(folder.file("kept/settings.txt").c_str(), 0640), 0);
+    ASSERT_EQ(::symlink("kept/settings.txt", folder.file("Config.dat").c_str()), 0);
+
+    ASSERT_TRUE(WriteConfig(folder.path(), changedValues()));
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(folder.file("Config.dat").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(folder.read("kept/settings.txt"), formatConfig(changedValues()));
+    EXPECT_EQ(permissionsOf(folder.file("kept/settings.txt")), 0640u);
+    EXPECT_EQ(folder.names(), (std::vector<std::string> { "Config.dat", "kept" }));
 }
 
 enum class Step { Open, Write, Sync, Close, Rename };
@@ -76,9 +131,12 @@ class FailingFileSystem : public PosixConfigFileSystem
 public:
     explicit FailingFileSystem(Step step) : m_step(step) { }
 
-    int openForWriting(const std::string &path, mode_t permissions) override
+    int createTemporary(
+        const std::string &preferred, mode_t permissions, std::string &path) override
     {
-        return m_step == Step::Open ? -1 : PosixConfigFileSystem::openForWriting(path, permissions);
+        return m_step == Step::Open
+            ? -1
+            : PosixConfigFileSystem::createTemporary(preferred, permissions, path);
     }
     ssize_t write(int file, const char *data, size_t size) override
     {
@@ -131,6 +189,21 @@ TEST(ConfigStore, FailedRewriteLeavesThePreviousFileWholeAndNoTemporaryFile)
         EXPECT_EQ(folder.read("Config.dat"), previous);
         EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
     }
+}
+
+TEST(ConfigStore, AReadOnlyFileIsLeftByteForByte)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root, whose direct write would succeed too";
+    TemporaryFolder folder;
+    const std::string previous = formatConfig(ConfigValues());
+    folder.write("Config.dat", previous);
+    ASSERT_EQ(::chmod(folder.file("Config.dat").c_str(), 0444), 0);
+
+    EXPECT_FALSE(WriteConfig(folder.path(), changedValues()));
+    EXPECT_EQ(folder.read("Config.dat"), previous);
+    EXPECT_EQ(permissionsOf(folder.file("Config.dat")), 0444u);
+    EXPECT_EQ(folder.names(), std::vector<std::string> { "Config.dat" });
 }
 
 TEST(ConfigStore, ReadOnlyFolderLeavesTheFileAsItWas)

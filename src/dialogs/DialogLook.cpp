@@ -1,7 +1,8 @@
 #include "DialogLook.h"
 
+#include "DesignFont.h"
 #include "Resources.h"
-#include "TwipsGeometry.h"
+#include "Twips.h"
 
 #include <QFrame>
 #include <QImage>
@@ -15,16 +16,11 @@ namespace {
 
     const QColor kLightGrey(192, 192, 192);
     const QColor kDarkBlue(0, 0, 192);
+    // Disabled captions are drawn in the darker grey that still reads on the light grey.
+    const QColor kDisabledText(128, 128, 128);
 
-    // "MS Sans Serif" 8 pt, the dialogs' design font, is not on Linux desktops; Liberation Sans at
-    // the same pixel height (8 pt at 96 dpi is 11 pixels) keeps the texts within their controls.
-    QFont designFont()
-    {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(11);
-        return font;
-    }
+    constexpr int kClientLeftTwips = 45;
+    constexpr int kClientTopTwips = 315;
 
 } // namespace
 
@@ -35,28 +31,32 @@ void setUpDialogWindow(
     dialog->setWindowFlags(
         Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     dialog->setWindowTitle(caption);
-    dialog->setFont(designFont());
+    dialog->setFont(designFont("MS Sans Serif", 8, false));
 
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, kLightGrey);
     palette.setColor(QPalette::Button, kLightGrey);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
 
-    // The client area starts 45 twips from the left and 315 from the top of the screen.
     const int width = twipsToPixels(clientWidthTwips);
     const int height = twipsToPixels(clientHeightTwips);
     dialog->setFixedSize(width, height);
-    dialog->setGeometry(twipsToPixels(45), twipsToPixels(315), width, height);
+    dialog->setGeometry(
+        twipsToPixels(kClientLeftTwips), twipsToPixels(kClientTopTwips), width, height);
 }
 
-QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height)
+QFrame *makeFrame(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    placeTwips(frame, left, top, width, height);
     return frame;
 }
 
@@ -65,29 +65,24 @@ void addTopLine(QFrame *frame, int lengthTwips)
     // The line is 10 pixels wide and centred on the frame's top edge, so only its lower half
     // shows inside the frame.
     auto *line = new QWidget(frame);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, kDarkBlue);
-    line->setPalette(palette);
-    line->setAutoFillBackground(true);
+    setDarkBlueBackground(line);
     line->setGeometry(0, 0, twipsToPixels(lengthTwips), 5);
 }
 
-QLabel *makePicture(QWidget *parent, const std::string &name, int left, int top, int size)
+QLabel *makePicture(QWidget *parent, const std::string &name)
 {
     auto *picture = new QLabel(parent);
-    placeTwips(picture, left, top, size, size);
     const QImage image = loadPicture(name);
     if (!image.isNull())
         picture->setPixmap(QPixmap::fromImage(image));
     return picture;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &text, int left, int top, int width, int height)
+QLabel *makeLabel(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(label, left, top, width, height);
     return label;
 }
 
@@ -97,6 +92,14 @@ void setBoxColours(QWidget *box)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
+}
+
+void setDarkBlueBackground(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), kDarkBlue);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 } // namespace DialogLook
