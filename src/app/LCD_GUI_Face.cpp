@@ -7,6 +7,8 @@
 #include "SevenSegment.h"
 #include "TimeText.h"
 
+#include <QBackingStore>
+#include <QHideEvent>
 #include <QLabel>
 
 void LCD_GUI::Command1_Click()
@@ -24,4 +26,17 @@ void LCD_GUI::Timer9_Timer()
     const auto digits = digitValues(timeText24(m_services.clock->now()));
     for (size_t index = 0; index < SevenSegments.size(); ++index)
         SevenSegments[index]->setDigitvalue(digits[index]);
+}
+
+void LCD_GUI::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A clock in the tray spends most of the day hidden: the backdrop, the largest picture of
+    // the window, is loaded again when the window shows, and the window's off-screen copy is
+    // made again at its full size by the first paint.
+    if (event->spontaneous())
+        return;
+    Picture5->setPixmap(QPixmap());
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize(1, 1));
 }
