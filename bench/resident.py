@@ -17,11 +17,11 @@ double click stops it, then follows the resident memory against its idle figure.
 screen with its pictures painted.
 
 The peer is alarm-clock-applet 0.4.1, from Debian: `apt-get install alarm-clock-applet`.
-GTK looks for GLX when it opens the display, and on Xvfb that loads Mesa's software renderer
-(libLLVM alone is 44 MiB of mapped pages, and Mesa adds about 11 MiB of heap): 84 to 87 MiB
-resident, against 29 to 31 MiB for the same program on a server without GLX. A tray clock draws
-nothing with GL, so the peer runs with GDK_GL=disable here, as it would cost on a desktop that
-does not hand every GTK program a GL driver; --peer-with-gl measures it with the GL stack loaded.
+GTK probes GLX when it opens the display, and on Xvfb that loads Mesa's software renderer:
+libLLVM alone maps 44 MiB, and Mesa's heap adds about 11 MiB, so the peer reads 84 to 87 MiB
+resident (in VmRSS and in smaps_rollup alike) where the same program reads 29 to 31 MiB on a
+server without GLX. A tray clock draws nothing with GL, so the peer runs with GDK_GL=disable
+here; --peer-with-gl measures it with the GL stack loaded.
 """
 
 import argparse
