@@ -61,6 +61,18 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
+def thread_run_ns(pid):
+    """Time on a CPU of each live thread in nanoseconds, finer than the clock ticks of stat."""
+    times = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as handle:
+                times[tid] = int(handle.read().split()[0])
+        except OSError:
+            continue
+    return times
+
+
 def thread_switches(pid):
     """Context switches of each thread, keyed by thread id: how often it woke up."""
     counts = {}
@@ -132,10 +144,12 @@ def measure_run(subject):
             peak = kib(pid, "VmHWM")
             wait_until_time(started, 60)
             resident = kib(pid, "VmRSS")
-            switches, ticks = thread_switches(pid), cpu_ticks(pid)
+            switches, run_ns = thread_switches(pid), thread_run_ns(pid)
             wait_until_time(started, 80)
             wakes, by_thread = wakeups(switches, thread_switches(pid), 20)
-            idle_cpu_ms = (cpu_ticks(pid) - ticks) * 1000 / TICKS / 20
+            # A thread that came up in the interval counts from zero.
+            idle_ns = sum(ns - run_ns.get(tid, 0) for tid, ns in thread_run_ns(pid).items())
+            idle_cpu_ms = idle_ns / 1e6 / 20
             total_cpu = cpu_ticks(pid) / TICKS
             if process.poll() is not None:
                 raise RuntimeError(f"{subject.name} ended during the run")
@@ -158,7 +172,7 @@ FIGURES = [
     ("peak resident memory over a 20 s start, MiB", "peak", "{:.1f}"),
     ("resident memory 60 s after start, MiB", "resident", "{:.1f}"),
     ("idle wake-ups per second, all threads", "wakeups", "{:.1f}"),
-    ("idle CPU, ms per second", "idle_cpu", "{:.2f}"),
+    ("idle CPU, ms per second", "idle_cpu", "{:.3f}"),
     ("CPU seconds in an 80 s run", "cpu", "{:.3f}"),
 ]
 
@@ -293,16 +307,19 @@ def after_use(args):
     """Idle first, then a show and hide of the window, a quarter chime and a MIDI alarm rung
     and stopped; the resident memory is followed throughout."""
     desktop = Desktop()
-    folder = ProgramFolder(keep=("LCDROM.bin", "Ode to Joy.mid"))
+    folder = ProgramFolder(keep=("LCDROM.bin", "Ode to Joy.mid", "Rule Britannia.mp3"))
     audio = folder.file("audio.raw")
-    # The clock starts at 10:14:10: the quarter chime rings from 10:14:59 for 15 s, and the
-    # alarm is due at 10:15:40 (line 17 on: day, month, year, second, minute, hour).
-    # Line 15 off keeps the stored alarm over the start; line 24 makes it a morning time.
+    # The clock starts at 10:13:10. The start-up tune ends at about 10:13:51; the idle figure
+    # is taken from 10:13:55 to 10:14:10, the window is shown then, the quarter chime rings
+    # from 10:14:59 for 15 s, and the alarm is due at 10:15:40: it rings, is stopped by a
+    # double click, and rings again on later ticks of its due minute until the ten-second
+    # limit ends each ringing. Line 15 off keeps the stored alarm over the start; line 24 makes
+    # it a morning time.
     lines = settings_lines(l8=b" 9 ", l15=b" 0 ", l17=b"19", l18=b"12", l19=b"26", l20=b"40",
                            l21=b"15", l22=b"10", l24=b"False", l25=b"Bench")
     folder.write("Config.dat", settings_file(lines))
     try:
-        program = Program(desktop, folder, fake_time="2026-12-19 10:14:10", audio="disk",
+        program = Program(desktop, folder, fake_time="2026-12-19 10:13:10", audio="disk",
                           audio_file=audio)
         started = program.started
         program.wait_docked()
@@ -311,31 +328,32 @@ def after_use(args):
         def sample(label=""):
             samples.append((time.monotonic() - started, kib(program.pid, "VmRSS") / 1024, label))
 
-        while time.monotonic() - started < 25:
-            sample()
-            time.sleep(0.5)
-        idle = statistics.median(rss for moment, rss, _ in samples if moment > 20)
+        def follow(until):
+            while time.monotonic() - started < until:
+                sample()
+                time.sleep(0.5)
+
+        follow(60)
+        idle = statistics.median(rss for moment, rss, _ in samples if moment > 45)
         program.hover_icon()
         program.click_window(*SOUNDS_ON)
         sample("window shown, bells switched on")
         away(program)
         wait_until(lambda: program.main_window() is None, 20, what="the window to hide")
         sample("window hidden")
-        wait_until(program.main_window, 40, interval=0.1, what="the alarm")
+        follow(108)
+        sample("before the quarter chime")
+        wait_until(program.main_window, started + 160 - time.monotonic(), interval=0.1,
+                   what="the alarm")
         sample("alarm ringing")
         time.sleep(3)
         program.click_window(*PANEL_MIDDLE, repeat=2)
-        stopped = time.monotonic()
         sample("alarm stopped by a double click")
-        # Still within its due minute, the alarm rings again; the ten-second limit ends it.
-        end = stopped + 45
-        while time.monotonic() < end:
-            sample()
-            time.sleep(0.5)
+        follow(260)
         last_sound = last_loud_moment(audio, started)
         peak = max(rss for _, rss, _ in samples)
         for moment, rss, label in samples:
-            if label:
+            if label or int(moment * 2) % 20 == 0:
                 print(f"{moment:6.1f} s {rss:6.1f} MiB  {label}")
         settled = [(moment, rss) for moment, rss, _ in samples if moment > last_sound]
         within = next((moment for moment, rss in settled
