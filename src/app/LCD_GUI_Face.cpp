@@ -11,6 +11,8 @@
 #include <QHideEvent>
 #include <QLabel>
 
+#include <malloc.h>
+
 void LCD_GUI::Command1_Click()
 {
     Picture4->hide();
@@ -39,4 +41,7 @@ void LCD_GUI::hideEvent(QHideEvent *event)
     Picture5->setPixmap(QPixmap());
     if (QBackingStore *store = backingStore())
         store->resize(QSize(1, 1));
+    // Once a block of the backdrop's size has been freed, the allocator serves the next one
+    // from its heap rather than a mapping of its own, and keeps it there when it is freed.
+    malloc_trim(0);
 }
