@@ -44,7 +44,11 @@ def process_stats(pid):
 def measure(command, cwd, idle_seconds):
     desktop = Desktop()
     try:
-        env = dict(desktop.env, SDL_AUDIODRIVER="dummy")
+        # GTK probes GLX when it opens the display, and on Xvfb that loads Mesa's software
+        # renderer: libLLVM alone maps 44 MiB, and a GTK tray program reads 84 to 87 MiB
+        # resident where it reads 29 to 31 MiB without the probe. Neither program draws with
+        # GL, so the probe is left out (bench/resident.py says more).
+        env = dict(desktop.env, SDL_AUDIODRIVER="dummy", GDK_GL="disable")
         before = tray_clients(desktop)
         started = time.monotonic()
         process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL,

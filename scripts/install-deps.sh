@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
-  libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-mixer-dev libmpg123-dev timgm6mb-soundfont
   libxi-dev libx11-dev
   libmp3lame-dev
   fonts-liberation

@@ -1,31 +1,76 @@
 #pragma once
 
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
+
+// A sound that the device pulls piece by piece after the mixer's channels and music, for a
+// long sound that would cost too much memory decoded whole. Called on the device's own thread.
+class StreamSource
+{
+public:
+    virtual ~StreamSource() = default;
+    // Adds the next len bytes of sound, in the device's format, to out; false once it has
+    // nothing more to add.
+    virtual bool mixInto(uint8_t *out, int len) = 0;
+};
 
 // The one sound device of the program, shared by the bells, the start-up tune and the alarm
-// music. It is opened on first need and closed with this object.
+// music. A clock that waits all day must not keep a device, its thread and its buffers for
+// the few minutes of sound a day: the device is opened by the play that needs it and closed
+// a short while after the last sound has ended, and every later play opens it afresh, so a
+// device that came up after the start is found then.
 class SdlAudio
 {
 public:
-    // Mixer channels: the bells never cut the start-up tune short, nor it them.
     static constexpr int kBellChannel = 0;
-    static constexpr int kTuneChannel = 1;
+    static constexpr std::chrono::milliseconds kDefaultLinger { 3000 };
 
-    SdlAudio() = default;
+    explicit SdlAudio(std::chrono::milliseconds linger = kDefaultLinger);
     ~SdlAudio();
     SdlAudio(const SdlAudio &) = delete;
     SdlAudio &operator=(const SdlAudio &) = delete;
 
-    // Opens the device on the first call; a device that could not be opened is not tried
-    // again, so that every later question stays cheap.
+    // Opens the device unless it is open; a failure is tried again at the next call.
     bool open();
-    bool isOpen() const { return m_state == State::Open; }
+    bool isOpen() const { return m_open; }
 
-    // The output devices there are, at least 1 once the device is open, else 0.
+    // The output devices there are, asked of the system at each call; 0 when there is none.
     uint32_t deviceCount();
 
+    // Plays source after the mixer until it says it has ended; the device must be open.
+    void startStream(StreamSource &source);
+    // Stops the source; when this returns the device no longer calls it.
+    void stopStream();
+    bool isStreamPlaying() const { return m_streamPlaying.load(); }
+
+    // Handlers are called on this thread after a sound has ended and before the device
+    // closes; each gives back the memory of whatever of its own no longer plays.
+    int addReleaseHandler(std::function<void()> handler);
+    void removeReleaseHandler(int id);
+
+    // Gives back what has ended and, once nothing plays, closes the device after the linger:
+    // the work that the end of a sound sets off.
+    void releaseEnded();
+
 private:
-    enum class State { NotTried, Open, Failed };
-    State m_state = State::NotTried;
+    static void channelFinished(int channel);
+    static void musicFinished();
+    static void postMix(void *self, uint8_t *stream, int len);
+    void soundEnded();
+    bool somethingPlays() const;
+    void lingerOver();
+    void close();
+
+    bool m_open = false;
     uint32_t m_deviceCount = 0;
+    QTimer m_linger;
+    std::map<int, std::function<void()>> m_releaseHandlers;
+    int m_nextHandlerId = 1;
+    StreamSource *m_stream = nullptr;
+    std::atomic<bool> m_streamPlaying { false };
 };

@@ -2,18 +2,15 @@
 
 #include "MediaPlayer.h"
 
-#include <QTimer>
-
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 
-struct Mix_Chunk;
+class Mp3Stream;
 class SdlAudio;
 
-// The start-up tune's player: the file is decoded whole on a thread of its own, since a minute
-// of MP3 takes long to decode and start-up must not wait, then played once on the tune's
-// mixer channel. A missing or unplayable file plays nothing and says nothing.
+// The start-up tune's player: the MP3 is decoded as it plays, beside the bells and the alarm
+// music, and given back when it has played. A missing or unplayable file plays nothing and
+// says nothing.
 class SdlMediaPlayer : public MediaPlayer
 {
 public:
@@ -25,18 +22,15 @@ public:
     void setURL(const std::string &path) override;
     void play() override;
 
-    // Waits for the decoding to end; true when the tune started.
-    bool waitUntilStarted();
+    // The tune is playing (or loaded and about to play).
+    bool isPlaying() const { return m_stream != nullptr; }
 
 private:
     void stop();
     void releaseIfFinished();
 
     SdlAudio &m_audio;
+    int m_releaseHandler = 0;
     std::string m_url;
-    std::thread m_loader;
-    std::mutex m_mutex;
-    Mix_Chunk *m_chunk = nullptr; // guarded by m_mutex
-    bool m_decodeDone = true; // guarded by m_mutex
-    QTimer m_finishedCheck;
+    std::unique_ptr<Mp3Stream> m_stream;
 };

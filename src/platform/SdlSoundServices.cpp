@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <vector>
 
-SdlSoundServices::SdlSoundServices(SdlAudio &audio) : m_audio(audio) { }
+SdlSoundServices::SdlSoundServices(SdlAudio &audio) : m_audio(audio)
+{
+    m_releaseHandler = m_audio.addReleaseHandler([this] { releaseEnded(); });
+}
 
 SdlSoundServices::~SdlSoundServices()
 {
+    m_audio.removeReleaseHandler(m_releaseHandler);
     if (m_bell) {
         Mix_HaltChannel(SdlAudio::kBellChannel);
         Mix_FreeChunk(m_bell);
@@ -27,26 +31,35 @@ uint32_t SdlSoundServices::waveOutGetNumDevs()
 
 bool SdlSoundServices::isBellPlaying() const
 {
-    return m_bell && Mix_Playing(SdlAudio::kBellChannel);
+    return m_bell && m_audio.isOpen() && Mix_Playing(SdlAudio::kBellChannel);
 }
 
-void SdlSoundServices::releaseFinishedBell()
+bool SdlSoundServices::isMusicPlaying() const
+{
+    return m_music && m_audio.isOpen() && Mix_PlayingMusic();
+}
+
+void SdlSoundServices::releaseEnded()
 {
     // Freed here on the caller's thread, never from the mixer's own callback.
-    if (m_bell && !Mix_Playing(SdlAudio::kBellChannel)) {
+    if (m_bell && !isBellPlaying()) {
         Mix_FreeChunk(m_bell);
         m_bell = nullptr;
     }
+    if (m_music && !isMusicPlaying())
+        freeMusic();
 }
 
 bool SdlSoundServices::sndPlaySoundA(const uint8_t *data, size_t size, uint32_t flags)
 {
-    if (flags != SND_MEMORY || !data || size == 0 || !m_audio.open())
+    if (flags != SND_MEMORY || !data || size == 0)
         return false;
-    releaseFinishedBell();
     // The bells take turns: a call while one rings plays nothing, so none cuts another short.
-    if (m_bell)
+    if (isBellPlaying())
         return false;
+    if (!m_audio.open())
+        return false;
+    releaseEnded();
 
     // The decoder reads only the given bytes and keeps its own copy of the samples, so a short
     // or broken file cannot make it read past the end, nor the caller's buffer go stale.
@@ -85,7 +98,7 @@ uint32_t SdlSoundServices::mciSendStringA(
 
 uint32_t SdlSoundServices::openMusic(const std::string &path)
 {
-    if (m_music)
+    if (isMusicOpen())
         return MCIERR_DUPLICATE_ALIAS;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
@@ -93,22 +106,42 @@ uint32_t SdlSoundServices::openMusic(const std::string &path)
     if (!m_audio.open())
         return MCIERR_INVALID_DEVICE_NAME;
     m_music = Mix_LoadMUS(path.c_str());
-    return m_music ? 0 : MCIERR_FILE_NOT_FOUND;
+    if (!m_music)
+        return MCIERR_FILE_NOT_FOUND;
+    m_musicPath = path;
+    return 0;
 }
 
 uint32_t SdlSoundServices::playMusic()
 {
-    if (!m_music)
+    if (!isMusicOpen())
         return MCIERR_INVALID_DEVICE_NAME;
+    if (!m_audio.open())
+        return MCIERR_INVALID_DEVICE_NAME;
+    if (!m_music)
+        m_music = Mix_LoadMUS(m_musicPath.c_str());
     // Once through from the beginning.
-    return Mix_PlayMusic(m_music, 1) == 0 ? 0 : MCIERR_INVALID_DEVICE_NAME;
+    if (!m_music || Mix_PlayMusic(m_music, 1) != 0) {
+        m_audio.releaseEnded();
+        return MCIERR_INVALID_DEVICE_NAME;
+    }
+    return 0;
+}
+
+void SdlSoundServices::freeMusic()
+{
+    if (!m_music)
+        return;
+    if (m_audio.isOpen())
+        Mix_HaltMusic();
+    // The synthesiser and its soundfont go with the music.
+    Mix_FreeMusic(m_music);
+    m_music = nullptr;
 }
 
 void SdlSoundServices::closeMusic()
 {
-    if (!m_music)
-        return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(m_music);
-    m_music = nullptr;
+    freeMusic();
+    m_musicPath.clear();
+    m_audio.releaseEnded();
 }

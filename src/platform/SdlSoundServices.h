@@ -2,12 +2,16 @@
 
 #include "SoundServices.h"
 
+#include <string>
+
 struct Mix_Chunk;
 struct _Mix_Music;
 class SdlAudio;
 
 // The multimedia services over SDL2_mixer: the bells on a mixer channel of their own, the MIDI
 // alarm music on the music stream. Every call returns at once; the sound plays on meanwhile.
+// Each sound is held only while it plays: a bell's samples and the MIDI synthesiser with its
+// soundfont are given back when the sound ends.
 class SdlSoundServices : public SoundServices
 {
 public:
@@ -22,15 +26,24 @@ public:
         uint32_t hWndCallback) override;
 
     bool isBellPlaying() const;
-    bool isMusicOpen() const { return m_music != nullptr; }
+    bool isBellLoaded() const { return m_bell != nullptr; }
+    // "med" is open, whether or not its music is loaded at the moment.
+    bool isMusicOpen() const { return !m_musicPath.empty(); }
+    bool isMusicLoaded() const { return m_music != nullptr; }
+    bool isMusicPlaying() const;
 
 private:
-    void releaseFinishedBell();
+    void releaseEnded();
     uint32_t openMusic(const std::string &path);
     uint32_t playMusic();
+    void freeMusic();
     void closeMusic();
 
     SdlAudio &m_audio;
+    int m_releaseHandler = 0;
     Mix_Chunk *m_bell = nullptr;
+    // The file of "med" stays known after its music has ended and been given back, so that a
+    // later play loads it again.
+    std::string m_musicPath;
     _Mix_Music *m_music = nullptr;
 };
