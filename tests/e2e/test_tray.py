@@ -100,11 +100,15 @@ class TrayDocking(DesktopTestCase):
                     # The pointer rests where a window mapped on the root before docking
                     # would appear, so such a window would be entered at once.
                     self.desktop.mouse_to(10, 10)
-                    self.program = Program(self.desktop, self.folder)
-                    wait_whole_and_painted(self.program, timeout=30)
-                    self.assertIsNone(self.program.main_window())
-                    self.assertEqual(end_by_signal(self.program, signal.SIGTERM), 0)
-                    self.program = None
+                    program = Program(self.desktop, self.folder)
+                    try:
+                        wait_whole_and_painted(program, timeout=30)
+                        self.assertIsNone(program.main_window())
+                        self.assertEqual(end_by_signal(program, signal.SIGTERM), 0)
+                    finally:
+                        # A start that failed must not keep the next one out.
+                        program.stop()
+                        program.process.stderr.close()
         finally:
             busy.stop()
 
