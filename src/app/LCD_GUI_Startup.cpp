@@ -17,6 +17,7 @@
 #include "WindowLayout.h"
 #include "WindowPlacementMath.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -177,6 +178,13 @@ void LCD_GUI::Form_Unload()
     m_settingsGeneral.reset();
     hide();
     QCoreApplication::quit();
+}
+
+void LCD_GUI::closeEvent(QCloseEvent *event)
+{
+    // A close from the window manager (Alt+F4) unloads the window like any other way out.
+    Form_Unload();
+    event->accept();
 }
 
 void LCD_GUI::Exit_Click()

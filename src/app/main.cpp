@@ -1,5 +1,6 @@
 #include "LCD_GUI.h"
 #include "RealServices.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
@@ -12,6 +13,10 @@ int main(int argc, char **argv)
 
     RealServices realServices;
     LCD_GUI window(realServices.services());
+    // A logout, `kill` or Ctrl+C unloads the main window as "Exit..." does, so the icon goes
+    // from the tray, the windows are unloaded and the lock is let go; a signal that comes during
+    // start-up is handled once the event loop runs.
+    TerminationSignals terminationSignals([&window](int) { window.Form_Unload(); });
     if (!window.Form_Load())
         return 0;
     return QApplication::exec();

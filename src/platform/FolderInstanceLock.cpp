@@ -3,8 +3,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,7 +20,7 @@ QString lockFolder()
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
-QString lockFileFor(const std::string &programFolder)
+std::string lockFileFor(const std::string &programFolder)
 {
     const QFileInfo folder(QString::fromStdString(programFolder));
     QString canonical = folder.canonicalFilePath();
@@ -22,34 +28,95 @@ QString lockFileFor(const std::string &programFolder)
         canonical = folder.absoluteFilePath();
     const QByteArray key
         = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return lockFolder() + QStringLiteral("/belfry-") + QString::fromLatin1(key)
-        + QStringLiteral(".lock");
+    return (lockFolder() + QStringLiteral("/belfry-") + QString::fromLatin1(key)
+        + QStringLiteral(".lock"))
+        .toStdString();
 }
+
+bool sameFile(int fd, const std::string &path)
+{
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    return fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// A few tries are enough: another try is needed only when a copy that was ending removed the
+// file between our open and our lock.
+constexpr int kAttempts = 5;
 
 } // namespace
 
 FolderInstanceLock::FolderInstanceLock(const std::string &programFolder)
-    : m_lock(std::make_unique<QLockFile>(lockFileFor(programFolder)))
+    : m_path(lockFileFor(programFolder))
 {
-    // The lock lasts as long as the program runs, so its age says nothing; a lock left by a
-    // killed process is still found stale by its process id.
-    m_lock->setStaleLockTime(0);
 }
 
-FolderInstanceLock::~FolderInstanceLock() = default;
+FolderInstanceLock::~FolderInstanceLock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still locked, so no other copy can lock the old file after we let go.
+    unlink(m_path.c_str());
+    close(m_fd);
+}
 
 bool FolderInstanceLock::PrevInstance()
 {
-    if (m_lock->isLocked())
+    if (m_fd >= 0)
         return false;
-    if (m_lock->tryLock(0))
-        return false;
-    // A lock that cannot be made for another reason (no writable folder) is no sign of another
-    // copy: the program starts rather than refusing to.
-    return m_lock->error() == QLockFile::LockFailedError;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        switch (tryTake()) {
+        case Attempt::Taken:
+            return false;
+        case Attempt::HeldByAnother:
+            return true;
+        case Attempt::Failed:
+            // A lock that cannot be made for another reason (no writable folder) is no sign of
+            // another copy: the program starts rather than refusing to.
+            return false;
+        case Attempt::Retry:
+            break;
+        }
+    }
+    return false;
 }
 
-std::string FolderInstanceLock::lockFilePath() const
+FolderInstanceLock::Attempt FolderInstanceLock::tryTake()
 {
-    return m_lock->fileName().toStdString();
+    int fd = open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EACCES) {
+        // A file we may not open cannot be held by a copy of ours; it goes, and a fresh one
+        // takes its place.
+        if (unlink(m_path.c_str()) != 0)
+            return Attempt::Failed;
+        return Attempt::Retry;
+    }
+    if (fd < 0)
+        return Attempt::Failed;
+
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        return error == EWOULDBLOCK ? Attempt::HeldByAnother : Attempt::Failed;
+    }
+    if (!sameFile(fd, m_path)) {
+        // The copy that held it removed the file after we opened it: the lock we hold is on a
+        // file no one else will open.
+        close(fd);
+        return Attempt::Retry;
+    }
+
+    // Whatever an earlier, killed copy left in the file is of no account now; the process id is
+    // written for a person who looks.
+    const std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    m_fd = fd;
+    return Attempt::Taken;
 }

@@ -3,6 +3,7 @@
 #include "WindowHandles.h"
 
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -24,18 +25,24 @@ bool QtWindowPlacement::SetWindowPos(
     if (!window || hWndInsertAfter != HWND_TOPMOST || (flags & noMoveNoSize) != noMoveNoSize)
         return false;
 
-    // Changing the flags recreates the native window and hides it, so a window already on top
-    // is left alone (no flicker), and any other keeps its place, size and visibility.
     if (!isTopMostTool(window)) {
-        const bool wasVisible = window->isVisible();
-        const QPoint position = window->pos();
-        const QSize size = window->size();
-        const Qt::WindowFlags others = window->windowFlags() & ~Qt::WindowType_Mask;
-        window->setWindowFlags(others | Qt::Tool | kTopMostHints);
-        window->move(position);
-        window->resize(size);
-        if (wasVisible)
-            window->show();
+        const Qt::WindowFlags topMost
+            = (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool | kTopMostHints;
+        if (QWindow *native = window->windowHandle()) {
+            // QWidget::setWindowFlags would destroy and recreate a native window that exists
+            // (a flash under a compositor, and the window hidden); the window system is told
+            // on the window as it is, and the widget's own idea of its flags follows.
+            window->overrideWindowFlags(topMost);
+            native->setFlags(topMost);
+        } else {
+            // No native window yet, so nothing is recreated; the widget forgets its place and
+            // size when its flags change, and is given them back.
+            const QPoint position = window->pos();
+            const QSize size = window->size();
+            window->setWindowFlags(topMost);
+            window->move(position);
+            window->resize(size);
+        }
     }
     window->raise();
     window->activateWindow();

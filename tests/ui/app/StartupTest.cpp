@@ -130,3 +130,25 @@ TEST_F(AppTest, ClearOnStartEmptiesTheAlarmButKeepsTheDailySwitchAndChoice)
     EXPECT_TRUE(alarm.AMSelected);
     EXPECT_EQ(fakes.folder.readFile("Config.dat"), formatConfig(gui->config()));
 }
+
+TEST_F(AppTest, AWindowManagerCloseUnloadsTheWindowAsExitDoes)
+{
+    start();
+    fakes.tray.deliver(WM_LBUTTONDBLCLK);
+    ASSERT_TRUE(gui->isVisible());
+    const std::string fileBefore = fakes.folder.readFile("Config.dat");
+
+    // Alt+F4 or the window manager's close reaches the window as a close request.
+    EXPECT_TRUE(gui->close());
+    EXPECT_FALSE(fakes.tray.isIconAdded());
+    EXPECT_EQ(fakes.tray.calls().back().message, NIM_DELETE);
+    EXPECT_EQ(fakes.tray.calls().back().bytes, toBytes(gui->trayIcon()));
+    EXPECT_EQ(gui->settingsDialog(), nullptr);
+    EXPECT_EQ(gui->alarmMessageDialog(), nullptr);
+    EXPECT_EQ(gui->alarmTimeDialog(), nullptr);
+    EXPECT_FALSE(gui->isVisible());
+    EXPECT_EQ(fakes.folder.readFile("Config.dat"), fileBefore);
+    // Tray messages after the unload do nothing.
+    fakes.tray.deliver(WM_LBUTTONDBLCLK);
+    EXPECT_FALSE(gui->isVisible());
+}

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,9 +14,11 @@ public:
     bool eventFilter(QObject *, QEvent *event) override
     {
         hides += event->type() == QEvent::Hide;
+        nativeChanges += event->type() == QEvent::WinIdChange;
         return false;
     }
     int hides = 0;
+    int nativeChanges = 0;
 };
 
 class WindowHandleGuard
@@ -83,4 +86,31 @@ TEST(QtWindowPlacement, AnUnknownHandleOrAnotherFormDoesNothing)
         guard.handle + 1000, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
     EXPECT_FALSE(placement.SetWindowPos(guard.handle, 0, 5, 5, 10, 10, 0));
     EXPECT_FALSE(isTopMostTool(window));
+}
+
+TEST(QtWindowPlacement, TheFirstPutOnTopKeepsTheNativeWindowItHas)
+{
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    window.setGeometry(40, 30, 200, 100);
+    window.show();
+    const WId before = window.winId();
+    QWindow *native = window.windowHandle();
+    ASSERT_NE(native, nullptr);
+    WindowHandleGuard guard(&window);
+    HideCounter counter;
+    window.installEventFilter(&counter);
+
+    QtWindowPlacement placement;
+    EXPECT_TRUE(
+        placement.SetWindowPos(guard.handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+    // Neither destroyed and made again nor hidden on the way: nothing to flash.
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(counter.nativeChanges, 0);
+    EXPECT_EQ(window.windowHandle(), native);
+    EXPECT_EQ(window.winId(), before);
+    // The window system is told, not only the widget.
+    EXPECT_TRUE(native->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(isTopMostTool(window));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), QRect(40, 30, 200, 100));
 }
