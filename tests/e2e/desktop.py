@@ -1,6 +1,8 @@
 """A desktop of our own for the end-to-end tests: Xvfb on a free display with trayer as the
 tray host, and the real program started from a temporary copy of the program folder."""
 
+import datetime
+import functools
 import os
 import shutil
 import struct
@@ -130,6 +132,21 @@ class Desktop:
         """A rectangle of the screen as it is now, straight from the X server."""
         return Raster(self.x.grab(x, y, width, height), width, height)
 
+    def window_of_size_up(self, width, height):
+        """Whether a window of that size is mapped, answered in a millisecond."""
+        return any(not override and (w, h) == (width, height)
+                   for _, _, _, w, h, override in self.x.mapped_top_levels())
+
+    def wait_drawn(self, x, y, width, height, timeout=10.0):
+        """Waits for a rectangle to hold a picture of more than one colour that two looks 50 ms
+        apart agree on: a window that has drawn itself."""
+        def drawn():
+            first = self.grab(x, y, width, height)
+            time.sleep(0.05)
+            second = self.grab(x, y, width, height)
+            return first == second and len(set(first.pixels())) > 1
+        wait_until(drawn, timeout, interval=0.02, what=f"a drawing at {width}x{height}+{x}+{y}")
+
     def screenshot(self, name):
         os.makedirs(ARTIFACT_DIR, exist_ok=True)
         path = os.path.join(ARTIFACT_DIR, name)
@@ -214,9 +231,21 @@ class Program:
             env["FAKETIME"] = "@" + fake_time
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
             env["FAKETIME_NO_CACHE"] = "1"
+        self.fake_start = (datetime.datetime.fromisoformat(fake_time) if fake_time else None)
         self.started = time.monotonic()
         self.process = subprocess.Popen([folder.file("belfry")], cwd=folder.path, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def fake_now(self):
+        """The program's faked clock, which starts at fake_time as the program starts."""
+        return self.fake_start + datetime.timedelta(seconds=time.monotonic() - self.started)
+
+    def at_fake(self, moment):
+        """The monotonic time at which the program's clock shows the given moment."""
+        return self.started + (moment - self.fake_start).total_seconds()
+
+    def window_up(self):
+        return self.desktop.window_of_size_up(WINDOW_WIDTH, WINDOW_HEIGHT)
 
     @property
     def pid(self):
@@ -306,9 +335,7 @@ class Program:
             first = self.popups()
             time.sleep(0.05)
             second = self.popups()
-            return (len(first) == 1 and first == second and
-                    len(set(first[0][5].data[i:i + 3]
-                            for i in range(0, len(first[0][5].data), 3))) > 1)
+            return len(first) == 1 and first == second and len(set(first[0][5].pixels())) > 1
         wait_until(drawn, 10, interval=0.02, what="the tray menu drawn")
 
     def menu_keys(self, *keys):
@@ -359,10 +386,16 @@ PANEL_WIDTH, PANEL_HEIGHT = 261, 52
 UNLIT_DOT = (0, 255, 0)
 ROM_CODES, ROM_COLUMNS = 129, 6
 
-# The 28 lines a first start writes, in a folder holding one MIDI file.
-FIRST_START_LINES = [b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 300 ", b" 1 ", b" 59 ", b" 1 ",
-                     b" 0 ", b"True", b"False", b" 0 ", b" 0 ", b" 1 ", b" 0 ", b"", b"", b"",
-                     b"", b"", b"", b"False", b"True", b"", b" 0", b"True", b"True"]
+
+def _first_start_lines():
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                           "first-start-lines.txt"), "rb") as handle:
+        return [line[1:-1] for line in handle.read().split(b"\n") if line.startswith(b'"')]
+
+
+# The 28 lines a first start writes, in a folder holding one MIDI file (the unit tests of the
+# settings file read the same table).
+FIRST_START_LINES = _first_start_lines()
 
 
 class Raster:
@@ -374,6 +407,9 @@ class Raster:
     def at(self, x, y):
         offset = (y * self.width + x) * 3
         return tuple(self.data[offset:offset + 3])
+
+    def pixels(self):
+        return (self.data[i:i + 3] for i in range(0, len(self.data), 3))
 
     def __eq__(self, other):
         return (self.width, self.height, self.data) == (other.width, other.height, other.data)
@@ -408,6 +444,7 @@ def panel_raster(desktop, program, path=None):
     return raster(desktop, path, left + PANEL_LEFT, top + PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT)
 
 
+@functools.lru_cache(maxsize=None)
 def _glyphs():
     with open(os.path.join(BIN_DIR, "LCDROM.bin"), "rb") as handle:
         rom = handle.read()

@@ -1,6 +1,7 @@
 """The bells, heard through SDL's disk audio driver: once switched on, the quarter chime sounds
 one second before the quarter, for about 15 s, while the clock goes on ticking."""
 
+import datetime
 import re
 import time
 import unittest
@@ -10,7 +11,7 @@ from desktop import (BLOCK_FRAMES, FRAME_BYTES, RATE, AudioCapture, DesktopTestC
                      wait_until)
 
 FAKE_START = "2026-12-19 10:14:47"
-FIRING_AFTER_START = 12.0           # 10:14:59.0, where the quarter chime's window opens
+WINDOW_OPENS = datetime.datetime(2026, 12, 19, 10, 14, 59)  # the quarter chime's second
 SOUNDS_ON = (752, 56)               # the middle of "Vellmark Sounds On"
 
 
@@ -42,7 +43,7 @@ class Bells(DesktopTestCase):
                         "the bells must be on before the quarter chime's second")
 
         # Every picture the panel shows until the chime is over.
-        end = self.program.started + FIRING_AFTER_START + 17
+        end = self.program.at_fake(WINDOW_OPENS) + 17
         steps = sample_steps(self.program.panel, end - time.monotonic(), interval=0.02)
         lines = [panel_lines(panel)[0] for _, _, panel in steps]
         self.desktop.screenshot("bells-panel-last.png")
@@ -59,7 +60,7 @@ class Bells(DesktopTestCase):
         self.assertEqual(gaps, [], "one chime, not two: no silence of a second within it")
         first, last = loud[0] * BLOCK_FRAMES, (loud[-1] + 1) * BLOCK_FRAMES
         heard = (last - first) / RATE
-        window = self.program.started + FIRING_AFTER_START
+        window = self.program.at_fake(WINDOW_OPENS)
         delay = self.growth.written_by(first * FRAME_BYTES) - window
         print(f"\nquarter chime: heard for {heard:.2f} s, first sound {delay * 1000:.0f} ms "
               "after 10:14:59.0")
