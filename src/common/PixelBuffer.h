@@ -14,9 +14,7 @@ struct PixelBuffer
 
     PixelBuffer() = default;
     PixelBuffer(int w, int h, uint32_t fill = 0xFF000000u)
-        : width(w)
-        , height(h)
-        , pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill)
+        : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill)
     {
     }
 
@@ -25,7 +23,8 @@ struct PixelBuffer
     // The pixel at (x, y), or -1 for a point outside the image.
     int64_t get(int x, int y) const
     {
-        return contains(x, y) ? static_cast<int64_t>(pixels[static_cast<size_t>(y) * width + x]) : -1;
+        return contains(x, y) ? static_cast<int64_t>(pixels[static_cast<size_t>(y) * width + x])
+                              : -1;
     }
 
     // Sets one pixel; a point outside the image is ignored.

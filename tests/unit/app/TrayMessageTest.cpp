@@ -4,7 +4,8 @@
 
 TEST(TrayMessage, NumberIsTheXCoordinateInPixelsRounded)
 {
-    struct Row {
+    struct Row
+    {
         float xTwips;
         int twipsPerPixel;
         int message;
