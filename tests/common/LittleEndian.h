@@ -24,3 +24,17 @@ template <class Bytes> uint16_t readLittle16(const Bytes &bytes, size_t offset)
 {
     return readLittle16(bytes.data() + offset);
 }
+
+#include <vector>
+
+inline void putLittle32(std::vector<uint8_t> &out, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+inline void putLittle16(std::vector<uint8_t> &out, uint16_t value)
+{
+    out.push_back(static_cast<uint8_t>(value));
+    out.push_back(static_cast<uint8_t>(value >> 8));
+}
