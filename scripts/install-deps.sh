@@ -11,7 +11,7 @@ packages=(
   libmp3lame-dev
   fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth trayer xdotool x11-utils faketime imagemagick python3
 )
 

@@ -1,6 +1,8 @@
 """A desktop of our own for the end-to-end tests: Xvfb on a free display with trayer as the
 tray host, and the real program started from a temporary copy of the program folder."""
 
+import datetime
+import functools
 import os
 import shutil
 import struct
@@ -9,6 +11,8 @@ import tempfile
 import threading
 import time
 import unittest
+
+from xdisplay import XDisplay
 
 BIN_DIR = os.environ.get("BELFRY_BIN_DIR", os.path.join(os.path.dirname(__file__), "../../build/bin"))
 ARTIFACT_DIR = os.environ.get("BELFRY_E2E_ARTIFACTS", os.path.join(BIN_DIR, "..", "e2e"))
@@ -31,6 +35,34 @@ def wait_until(condition, timeout=10.0, interval=0.05, what="condition"):
         time.sleep(interval)
 
 
+def holds(condition, seconds, interval=0.05, what="condition"):
+    """Asserts that the condition is true at every look for the given time."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not condition():
+            raise AssertionError(f"{what} stopped holding")
+        time.sleep(interval)
+
+
+def sample_steps(grab, seconds, until=None, interval=0.01):
+    """Grabs a changing picture about every interval for the given time (or until until() is
+    true of the steps so far) and merges equal grabs in a row into steps, each a list
+    [first seen, last seen, picture]. A program step that lasted less than the interval could
+    be missed; the first-seen times let a caller tell a pause of its own from one of the
+    program's."""
+    steps = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not (until and until(steps)):
+        picture = grab()
+        moment = time.monotonic()
+        if steps and steps[-1][2] == picture:
+            steps[-1][1] = moment
+        else:
+            steps.append([moment, moment, picture])
+        time.sleep(interval)
+    return steps
+
+
 class Desktop:
     def __init__(self):
         read_end, write_end = os.pipe()
@@ -47,6 +79,7 @@ class Desktop:
             number += chunk
         os.close(read_end)
         self.display = ":" + number.decode().strip()
+        self.x = XDisplay(self.display)
         self.env = dict(os.environ, DISPLAY=self.display)
         for name in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
@@ -68,8 +101,13 @@ class Desktop:
                 self.trayer.kill()
                 self.trayer.wait()
                 if attempt == 2:
+                    self.x.close()
                     self.xvfb.kill()
                     raise
+        # The tray's panel with no icon in it, to tell when an icon has left it.
+        self.tray_panel = wait_until(lambda: self.windows(["--classname", "^panel$"]), 10,
+                                     what="the tray's panel")[0]
+        self.empty_tray_width = self.geometry(self.tray_panel)[2]
         self.helpers = []
 
     def run(self, *args, check=True):
@@ -83,6 +121,31 @@ class Desktop:
         out = self.run("xdotool", "getwindowgeometry", "--shell", str(window)).stdout
         values = dict(line.split("=", 1) for line in out.split())
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def tray_is_empty(self):
+        try:
+            return self.geometry(self.tray_panel)[2] == self.empty_tray_width
+        except subprocess.CalledProcessError:
+            return False
+
+    def grab(self, x, y, width, height):
+        """A rectangle of the screen as it is now, straight from the X server."""
+        return Raster(self.x.grab(x, y, width, height), width, height)
+
+    def window_of_size_up(self, width, height):
+        """Whether a window of that size is mapped, answered in a millisecond."""
+        return any(not override and (w, h) == (width, height)
+                   for _, _, _, w, h, override in self.x.mapped_top_levels())
+
+    def wait_drawn(self, x, y, width, height, timeout=10.0):
+        """Waits for a rectangle to hold a picture of more than one colour that two looks 50 ms
+        apart agree on: a window that has drawn itself."""
+        def drawn():
+            first = self.grab(x, y, width, height)
+            time.sleep(0.05)
+            second = self.grab(x, y, width, height)
+            return first == second and len(set(first.pixels())) > 1
+        wait_until(drawn, timeout, interval=0.02, what=f"a drawing at {width}x{height}+{x}+{y}")
 
     def screenshot(self, name):
         os.makedirs(ARTIFACT_DIR, exist_ok=True)
@@ -113,6 +176,7 @@ class Desktop:
         return process
 
     def close(self):
+        self.x.close()
         for process in self.helpers + [self.trayer, self.xvfb]:
             if process.poll() is None:
                 process.terminate()
@@ -167,9 +231,21 @@ class Program:
             env["FAKETIME"] = "@" + fake_time
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
             env["FAKETIME_NO_CACHE"] = "1"
+        self.fake_start = (datetime.datetime.fromisoformat(fake_time) if fake_time else None)
         self.started = time.monotonic()
         self.process = subprocess.Popen([folder.file("belfry")], cwd=folder.path, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def fake_now(self):
+        """The program's faked clock, which starts at fake_time as the program starts."""
+        return self.fake_start + datetime.timedelta(seconds=time.monotonic() - self.started)
+
+    def at_fake(self, moment):
+        """The monotonic time at which the program's clock shows the given moment."""
+        return self.started + (moment - self.fake_start).total_seconds()
+
+    def window_up(self):
+        return self.desktop.window_of_size_up(WINDOW_WIDTH, WINDOW_HEIGHT)
 
     @property
     def pid(self):
@@ -234,17 +310,54 @@ class Program:
                 # Away and back: a pointer that never moved over the icon sends nothing.
                 self.desktop.mouse_to(10, 10)
 
+    def popups(self):
+        """What the program's popup menus show now: each mapped override-redirect window of
+        ours with its place and pixels."""
+        ours = None
+        shown = []
+        for window, x, y, width, height, override in self.desktop.x.mapped_top_levels():
+            if not override:
+                continue
+            if ours is None:
+                ours = set(self.visible_windows())
+            if window in ours:
+                shown.append((window, x, y, width, height, self.desktop.grab(x, y, width, height)))
+        return shown
+
     def open_menu(self):
+        """Right-clicks the icon and waits for the menu to be up and drawn: two looks 50 ms
+        apart that agree, and not of one colour."""
         x, y = self.icon_centre()
         self.desktop.mouse_to(x, y)
         self.desktop.click(3)
-        time.sleep(0.5)
+
+        def drawn():
+            first = self.popups()
+            time.sleep(0.05)
+            second = self.popups()
+            return len(first) == 1 and first == second and len(set(first[0][5].pixels())) > 1
+        wait_until(drawn, 10, interval=0.02, what="the tray menu drawn")
+
+    def menu_keys(self, *keys):
+        """Types keys into the open menu one at a time, each once the last one has shown: a
+        move of the highlight, a submenu opened or the menu closed."""
+        for key in keys:
+            before = self.popups()
+            self.desktop.key(key)
+            wait_until(lambda: self.popups() != before, 10, interval=0.02,
+                       what=f"the menu to take {key}")
 
     def click_window(self, x, y, button=1, repeat=1):
         window = wait_until(self.main_window, 5, what="the main window")
         left, top, _, _ = self.desktop.geometry(window)
         self.desktop.mouse_to(left + x, top + y)
         self.desktop.click(button, repeat)
+
+    def panel(self):
+        """The panel's inner image, grabbed from the screen (the main window must be up)."""
+        left, top = window_origin(self.desktop, wait_until(self.main_window, 5,
+                                                           what="the main window"))
+        return self.desktop.grab(left + PANEL_LEFT, top + PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT)
 
     def wait_exit(self, timeout=10.0):
         return self.process.wait(timeout)
@@ -273,10 +386,16 @@ PANEL_WIDTH, PANEL_HEIGHT = 261, 52
 UNLIT_DOT = (0, 255, 0)
 ROM_CODES, ROM_COLUMNS = 129, 6
 
-# The 28 lines a first start writes, in a folder holding one MIDI file.
-FIRST_START_LINES = [b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 300 ", b" 1 ", b" 59 ", b" 1 ",
-                     b" 0 ", b"True", b"False", b" 0 ", b" 0 ", b" 1 ", b" 0 ", b"", b"", b"",
-                     b"", b"", b"", b"False", b"True", b"", b" 0", b"True", b"True"]
+
+def _first_start_lines():
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                           "first-start-lines.txt"), "rb") as handle:
+        return [line[1:-1] for line in handle.read().split(b"\n") if line.startswith(b'"')]
+
+
+# The 28 lines a first start writes, in a folder holding one MIDI file (the unit tests of the
+# settings file read the same table).
+FIRST_START_LINES = _first_start_lines()
 
 
 class Raster:
@@ -288,6 +407,9 @@ class Raster:
     def at(self, x, y):
         offset = (y * self.width + x) * 3
         return tuple(self.data[offset:offset + 3])
+
+    def pixels(self):
+        return (self.data[i:i + 3] for i in range(0, len(self.data), 3))
 
     def __eq__(self, other):
         return (self.width, self.height, self.data) == (other.width, other.height, other.data)
@@ -313,12 +435,16 @@ def window_origin(desktop, window):
     return left, top
 
 
-def panel_raster(desktop, program, path):
-    """The panel's inner image as a screenshot shows it (the main window must be visible)."""
+def panel_raster(desktop, program, path=None):
+    """The panel's inner image as a screenshot shows it, or as the screen shows it now when
+    there is no screenshot (the main window must be visible)."""
+    if path is None:
+        return program.panel()
     left, top = window_origin(desktop, wait_until(program.main_window, 5, what="the main window"))
     return raster(desktop, path, left + PANEL_LEFT, top + PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT)
 
 
+@functools.lru_cache(maxsize=None)
 def _glyphs():
     with open(os.path.join(BIN_DIR, "LCDROM.bin"), "rb") as handle:
         rom = handle.read()

@@ -2,12 +2,15 @@
 coming minute."""
 
 import math
-import time
+import re
 import unittest
 
-from desktop import crop, DesktopTestCase, Program, raster, window_origin
+from desktop import (crop, DesktopTestCase, panel_lines, Program, settings_file, settings_lines,
+                     wait_until, window_origin)
 
-FAKE_START = "2026-12-19 10:09:20"
+# The clock redraws the hands by itself at second 24 of each minute: starting just after it
+# leaves most of a minute in which only the button can have drawn them.
+FAKE_START = "2026-12-19 10:09:25"
 PIVOT = (547, 539)                       # the hands' centre within the main window
 STARTUP_PANEL = (416, 472, 229, 113)     # "Picture4" within the main window
 BUTTON = (596, 546)                      # the middle of "LCD SELECT TO OFF"
@@ -22,13 +25,21 @@ def dark(pixel):
 class Face(DesktopTestCase):
     def setUp(self):
         super().setUp()
+        # Without the auto-hide the window stays up from the first hover to the end.
+        self.folder.write("Config.dat", settings_file(settings_lines(l28=b"False")))
         self.program = Program(self.desktop, self.folder, fake_time=FAKE_START)
 
-    def face(self, name):
+    def face(self):
         left, top = window_origin(self.desktop, self.program.main_window())
-        shot = self.desktop.screenshot(name)
         x, y, width, height = FACE
-        return raster(self.desktop, shot, left + x, top + y, width, height), shot
+        return self.desktop.grab(left + x, top + y, width, height)
+
+    def panel_time(self):
+        """The clock's time as the panel shows it next, "HH:MM:SS"."""
+        def shown():
+            match = re.fullmatch(r"Time:(\d\d:\d\d:\d\d)   ", panel_lines(self.program.panel())[0])
+            return match and match.group(1)
+        return wait_until(shown, 10, what="the time on the panel")
 
     def darkness_along(self, face, degrees, radii):
         """The share of dark pixels on a ray from the pivot, clockwise from 12 o'clock."""
@@ -45,18 +56,22 @@ class Face(DesktopTestCase):
 
     def test_the_button_removes_the_startup_panel_and_draws_the_hands_at_ten_past_ten(self):
         self.program.hover_icon()
-        before, _ = self.face("face-before.png")
+        # The window is drawn once the first tick has put text on the panel.
+        self.panel_time()
+        before = self.face()
+        self.desktop.screenshot("face-before.png")
         self.program.click_window(*BUTTON)
-        clicked = time.monotonic() - self.program.started
-        # Second 24 of the minute redraws the hands by itself: the click must come first.
-        self.assertLess(clicked, 3.5, "too late to tell the button's drawing from the clock's")
-        time.sleep(0.5)
-        after, shot = self.face("face-after.png")
+        # The button takes the start-up panel away and draws the hands in one go.
+        wait_until(lambda: self.startup_panel_darkness(self.face()) < 0.25, 10,
+                   what="the start-up panel to go")
+        after = self.face()
+        self.assertLess(self.panel_time(), "10:10:24",
+                        "the clock's own redraw came first: the picture cannot tell the two apart")
+        shot = self.desktop.screenshot("face-after.png")
         left, top = window_origin(self.desktop, self.program.main_window())
         crop(self.desktop, shot, left + FACE[0], top + FACE[1], FACE[2], FACE[3], "face-hands.png")
 
         self.assertGreater(self.startup_panel_darkness(before), 0.5, "the start-up panel is dark")
-        self.assertLess(self.startup_panel_darkness(after), 0.25, "the start-up panel must go")
 
         # At 10:10 the minute hand points to 2 o'clock (60 degrees), the hour hand just past 10.
         # The minute hand's ray is read outside the start-up panel, to tell before from after.

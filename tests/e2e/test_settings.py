@@ -2,18 +2,12 @@
 one, rewritten by the menu's switches; and the general settings dialog from the tray menu."""
 
 import os
-import time
 import unittest
 
-from desktop import crop, DesktopTestCase, Program, raster, settings_file, wait_until
+from desktop import (FIRST_START_LINES, crop, DesktopTestCase, holds, Program, settings_file,
+                     wait_until)
 
-# What a first start writes, line by line, with one MIDI file in the folder.
-FIRST_START = [
-    b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 1 ", b" 300 ", b" 1 ", b" 59 ", b" 1 ", b" 0 ",
-    b"True", b"False", b" 0 ", b" 0 ", b" 1 ",
-    b" 0 ", b"", b"", b"", b"", b"", b"", b"False", b"True", b"",
-    b" 0", b"True", b"True",
-]
+LIGHT_GREY = (192, 192, 192)
 
 
 class Settings(DesktopTestCase):
@@ -29,14 +23,14 @@ class Settings(DesktopTestCase):
         self.assertFalse(os.path.exists(self.folder.file("Config.dat")))
         self.start()
         written = wait_until(self.settings, 5, what="Config.dat")
-        self.assertEqual(written, settings_file(FIRST_START))
+        self.assertEqual(written, settings_file(FIRST_START_LINES))
 
     def test_a_file_edited_by_hand_survives_a_restart_and_a_rewrite(self):
         self.start()
         wait_until(self.settings, 5, what="Config.dat")
         self.program.stop()
 
-        edited = list(FIRST_START)
+        edited = list(FIRST_START_LINES)
         edited[5] = b" 10 "                  # SnoozeTime
         edited[8] = b" 0 "                   # PlayMidis
         edited[10], edited[11] = b"False", b"True"   # 12-hour mode
@@ -45,15 +39,17 @@ class Settings(DesktopTestCase):
                          b" Caf\xe9 at seven "]  # Latin-1, blanks at both ends
         edited[25] = b" 100"                 # LCDDotLevel
         self.folder.write("Config.dat", settings_file(edited))
+        written = os.stat(self.folder.file("Config.dat")).st_ino
 
+        # A rewrite replaces the file, so even one with the same bytes shows as a new inode.
         self.start()
-        time.sleep(1.5)
-        self.assertEqual(self.settings(), settings_file(edited),
-                         "with ClearOnStart off a start must not rewrite the file")
+        holds(lambda: os.stat(self.folder.file("Config.dat")).st_ino == written, 1.5,
+              what="with ClearOnStart off, the file as it was")
+        self.assertEqual(self.settings(), settings_file(edited))
 
         # "Auto Hide" is the fourth item from the top; flipping it rewrites every line.
         self.program.open_menu()
-        self.desktop.key("Down", "Down", "Down", "Down", "Return")
+        self.program.menu_keys("Down", "Down", "Down", "Down", "Return")
         wait_until(lambda: self.settings() != settings_file(edited), 5, what="the rewrite")
         rewritten = self.settings().split(b"\r\n")
         self.assertEqual(rewritten[-1], b"", "the last line ends with CR LF")
@@ -62,18 +58,16 @@ class Settings(DesktopTestCase):
     def test_the_general_settings_dialog_opens_from_the_tray_menu(self):
         self.start()
         self.program.open_menu()
-        self.desktop.key("Down", "Right")    # Settings > General
-        time.sleep(0.3)
-        self.desktop.key("Return")
+        self.program.menu_keys("Down", "Right", "Return")    # Settings > General
         dialog = wait_until(lambda: self.desktop.windows(["--onlyvisible", "--name", "^ Settings...$"]),
                             5, what="the dialog")[0]
         # The client area is 3375 x 5340 twips at 45, 315 twips from the screen's top-left.
         self.assertEqual(self.desktop.geometry(dialog), (3, 21, 225, 356))
-        time.sleep(0.5)
+        # Light grey around the controls, once the dialog has drawn itself.
+        wait_until(lambda: self.desktop.grab(5, 340, 1, 1).at(0, 0) == LIGHT_GREY, 10,
+                   what="the dialog drawn")
         shot = self.desktop.screenshot("settings-screen.png")
         crop(self.desktop, shot, 0, 0, 240, 390, "settings-dialog.png")
-        # Light grey around the controls.
-        self.assertEqual(raster(self.desktop, shot, 5, 340, 1, 1).at(0, 0), (192, 192, 192))
 
 
 if __name__ == "__main__":

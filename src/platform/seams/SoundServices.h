@@ -23,7 +23,7 @@ public:
 
     // Accepts exactly "close all", `open "PATH" alias med` and "play med"; anything else is
     // refused (non-zero result) and does nothing. Returns 0 on success.
-    virtual uint32_t mciSendStringA(const std::string &command, char *reply, uint32_t replyLength,
-                                    uint32_t hWndCallback)
+    virtual uint32_t mciSendStringA(
+        const std::string &command, char *reply, uint32_t replyLength, uint32_t hWndCallback)
         = 0;
 };

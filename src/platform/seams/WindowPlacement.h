@@ -12,8 +12,8 @@ class WindowPlacement
 {
 public:
     virtual ~WindowPlacement() = default;
-    virtual bool SetWindowPos(uint32_t hWnd, int32_t hWndInsertAfter, int x, int y, int cx, int cy,
-                              uint32_t flags)
+    virtual bool SetWindowPos(
+        uint32_t hWnd, int32_t hWndInsertAfter, int x, int y, int cx, int cy, uint32_t flags)
         = 0;
 };
 
@@ -21,5 +21,5 @@ class QtWindowPlacement : public WindowPlacement
 {
 public:
     bool SetWindowPos(uint32_t hWnd, int32_t hWndInsertAfter, int x, int y, int cx, int cy,
-                      uint32_t flags) override;
+        uint32_t flags) override;
 };

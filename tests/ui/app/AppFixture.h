@@ -1,11 +1,15 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "FirstStartLines.h"
 #include "LCD_GUI.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 // A main window on fakes in a fresh program folder. The built-in sounds are small stand-in
 // RIFF files of one second, so the fake device plays each for one virtual second; soundName
@@ -40,6 +44,17 @@ protected:
             fakes.clock.advanceMs(intervalMs);
             gui->System_Timer();
         }
+    }
+
+    // The settings file a first start writes in the test's folder, which holds no MIDI file,
+    // with the lines given by number (from 1) replaced.
+    static std::string expectedConfig(std::vector<std::pair<int, std::string>> changes = {})
+    {
+        std::vector<std::string> lines = firstStartLines();
+        lines.at(9) = "-1 "; // MidiList: no MIDI file to choose
+        for (const auto &[number, text] : changes)
+            lines.at(static_cast<size_t>(number - 1)) = text;
+        return configFileOf(lines);
     }
 
     static std::vector<uint8_t> stubSound(int name, const std::string &type);

@@ -2,53 +2,53 @@
 
 #include <QLabel>
 
-TEST_F(AppTest, WithoutADeviceSoundsOnOnlyShowsNoSoundCard)
+// Which caption and switches each button gives is SoundStatusTest's matter; here, that the
+// window's buttons ask it with the device count and show what it says.
+TEST_F(AppTest, TheSoundButtonsShowTheStatusOnTheLabels)
 {
-    fakes.sound.setDeviceCount(0);
-    start();
-    gui->SoundsOn_Click();
-    EXPECT_TRUE(gui->Label16->isHidden());
-    EXPECT_TRUE(gui->Label17->isHidden());
-    EXPECT_EQ(gui->Label15->text(), QStringLiteral("No Sound Card"));
+    struct Row
+    {
+        const char *name;
+        uint32_t devices;
+        void (LCD_GUI::*button)();
+        bool switchesShown;
+        const char *caption;
+    };
+    const Row rows[] = {
+        { "on without a device", 0, &LCD_GUI::SoundsOn_Click, false, "No Sound Card" },
+        { "on", 1, &LCD_GUI::SoundsOn_Click, true, "Vellmark Sounds On" },
+        { "off", 1, &LCD_GUI::SoundsOff_Click, false, "Vellmark Sounds Off" },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        fakes.sound.setDeviceCount(row.devices);
+        start();
+        gui->SoundsOn_Click();
+        ((*gui).*row.button)();
+        EXPECT_FALSE(gui->Label15->isHidden());
+        EXPECT_EQ(gui->Label16->isHidden(), !row.switchesShown);
+        EXPECT_EQ(gui->Label17->isHidden(), !row.switchesShown);
+        EXPECT_EQ(gui->Label15->text().toStdString(), row.caption);
+        gui->Form_Unload();
+    }
 }
 
-TEST_F(AppTest, SoundsOnAndOffSetBothSwitchesAndTheCaption)
+// The chime timer plays what the schedule names once the sounds are on, with the window hidden,
+// once for each chime window; the rules themselves are BellPlayerTest's.
+TEST_F(AppTest, TheChimeTimerPlaysTheScheduledBellWithTheWindowHidden)
 {
     start();
-    gui->SoundsOn_Click();
-    EXPECT_FALSE(gui->Label16->isHidden());
-    EXPECT_FALSE(gui->Label17->isHidden());
-    EXPECT_EQ(gui->Label15->text(), QStringLiteral("Vellmark Sounds On"));
-    gui->SoundsOff_Click();
-    EXPECT_TRUE(gui->Label16->isHidden());
-    EXPECT_TRUE(gui->Label17->isHidden());
-    EXPECT_EQ(gui->Label15->text(), QStringLiteral("Vellmark Sounds Off"));
-}
-
-TEST_F(AppTest, AChimeSwitchedOnWithinItsSecondPlaysOnTheNextTick)
-{
-    start();
-    fakes.clock.set(2026, 12, 19, 10, 14, 59);
-    gui->Timer1_Timer();
-    EXPECT_TRUE(fakes.sound.playedSounds().empty());
-    gui->SoundsOn_Click();
-    fakes.clock.advanceMs(500);
-    gui->Timer1_Timer();
-    ASSERT_EQ(fakes.sound.playedSounds().size(), 1u);
-    EXPECT_EQ(soundName(fakes.sound.playedSounds().front()), 13);
-}
-
-TEST_F(AppTest, TheBellsSoundWithTheWindowHiddenAndOnlyOncePerWindow)
-{
-    start();
-    gui->SoundsOn_Click();
     ASSERT_FALSE(gui->isVisible());
     fakes.clock.set(2026, 12, 19, 22, 59, 59);
     gui->Timer1_Timer();
+    EXPECT_TRUE(fakes.sound.playedSounds().empty()) << "the sounds are off";
+
+    gui->SoundsOn_Click();
     fakes.clock.advanceMs(500);
     gui->Timer1_Timer();
     ASSERT_EQ(fakes.sound.playedSounds().size(), 1u);
     EXPECT_EQ(soundName(fakes.sound.playedSounds().front()), 11);
+    EXPECT_FALSE(gui->isVisible());
 }
 
 TEST_F(AppTest, EachPlayerPlaysItsOwnSoundOnlyWhileTheBellsAreOn)

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "ConfigFormat.h"
+#include "TrayIconRecord.h"
 
 #include <QLabel>
 
@@ -32,16 +33,14 @@ TEST_F(AppTest, StartupIntoTheTrayWithTheWindowHidden)
     EXPECT_EQ(fakes.mediaPlayer.played().front(), fakes.folder.filePath("Rule Britannia.mp3"));
 
     ASSERT_EQ(fakes.tray.callCount(NIM_ADD), 1);
+    // The window's own tray icon record, whose fields TrayIconRecordTest checks.
     const NOTIFYICONDATA &record = fakes.tray.addedRecord();
-    EXPECT_EQ(record.hWnd, gui->windowHandle());
-    EXPECT_EQ(record.uFlags, 7u);
-    EXPECT_EQ(record.uCallbackMessage, 512u);
-    EXPECT_EQ(tipText(record), "Right Click For Popup");
+    EXPECT_EQ(toBytes(record), toBytes(makeTrayIcon(gui->windowHandle(), record.hIcon)));
     // The window sits at the bottom right, 50 pixels above the bottom of a 1920 x 1080 screen.
     EXPECT_EQ(gui->pos(), QPoint(1920 - 1071, 1080 - 863 - 50));
     EXPECT_EQ(gui->size(), QSize(1071, 863));
     // The first start writes the whole settings file.
-    EXPECT_EQ(fakes.folder.readFile("Config.dat"), formatConfig(gui->config()));
+    EXPECT_EQ(fakes.folder.readFile("Config.dat"), expectedConfig());
 }
 
 TEST_F(AppTest, ASecondInstanceEndsAtOnceAndTouchesNothing)
@@ -128,7 +127,9 @@ TEST_F(AppTest, ClearOnStartEmptiesTheAlarmButKeepsTheDailySwitchAndChoice)
     EXPECT_TRUE(alarm.AlarmMessage.empty());
     EXPECT_EQ(alarm.DailyAlarm, 1);
     EXPECT_TRUE(alarm.AMSelected);
-    EXPECT_EQ(fakes.folder.readFile("Config.dat"), formatConfig(gui->config()));
+    // Rewritten at once: the alarm's fields empty, the daily switch and the AM choice kept.
+    EXPECT_EQ(fakes.folder.readFile("Config.dat"),
+        expectedConfig({ { 16, " 1 " }, { 23, "True" }, { 24, "False" } }));
 }
 
 TEST_F(AppTest, AWindowManagerCloseUnloadsTheWindowAsExitDoes)

@@ -58,8 +58,10 @@ TEST_F(AppTest, AKeyAtItsBoundStillRewritesTheFile)
         const char *name;
         int key;
         int16_t level;
+        const char *storedLevel;
     };
-    for (const Row &row : { Row { "F1 at 0", VK_F1, 0 }, Row { "F2 at 200", VK_F2, 200 } }) {
+    for (const Row &row :
+        { Row { "F1 at 0", VK_F1, 0, " 0" }, Row { "F2 at 200", VK_F2, 200, " 200" } }) {
         SCOPED_TRACE(row.name);
         start();
         gui->config().LCDDotLevel = row.level;
@@ -67,7 +69,7 @@ TEST_F(AppTest, AKeyAtItsBoundStillRewritesTheFile)
         fakes.keys.press(row.key);
         systemTicks(1);
         EXPECT_EQ(gui->config().LCDDotLevel, row.level);
-        EXPECT_EQ(fakes.folder.readFile("Config.dat"), formatConfig(gui->config()));
+        EXPECT_EQ(fakes.folder.readFile("Config.dat"), expectedConfig({ { 26, row.storedLevel } }));
         gui->Form_Unload();
     }
 }

@@ -106,9 +106,8 @@ TEST_F(AppTest, MenuSwitchesFlipAndRewriteTheFile)
     EXPECT_FALSE(gui->EnableAlarm->isChecked());
     findAction(gui->popupMenu(), QStringLiteral("Auto Hide"))->trigger();
     EXPECT_FALSE(gui->AutoHideLCD->isChecked());
-    const std::string file = fakes.folder.readFile("Config.dat");
-    EXPECT_NE(file.find("False\r\nFalse\r\n"), std::string::npos);
-    EXPECT_EQ(file, formatConfig(gui->config()));
+    EXPECT_EQ(
+        fakes.folder.readFile("Config.dat"), expectedConfig({ { 27, "False" }, { 28, "False" } }));
 }
 
 TEST_F(AppTest, MenuItemsShowTheirDialogs)

@@ -151,17 +151,3 @@ TEST(FakeKeyState, APressIsLatchedUntilQueriedAndAHeldKeyStaysDown)
     EXPECT_EQ(keys.GetAsyncKeyState(VK_F2), 0);
     EXPECT_EQ(keys.queries(), (std::vector<int> { VK_F1, VK_F1, VK_F2, VK_F2, VK_F2, VK_F2 }));
 }
-
-TEST(FakeServices, HandsOutEachFakeAndAFreshProgramFolder)
-{
-    FakeServices fakes;
-    const Services services = fakes.services();
-    EXPECT_EQ(services.clock, &fakes.clock);
-    EXPECT_EQ(services.tray, &fakes.tray);
-    EXPECT_EQ(services.sound, &fakes.sound);
-    EXPECT_EQ(services.keys, &fakes.keys);
-    EXPECT_EQ(services.programFolder, fakes.folder.path());
-    EXPECT_FALSE(fakes.folder.exists("Config.dat"));
-    EXPECT_TRUE(fakes.folder.writeFile("Config.dat", std::string("1\r\n")));
-    EXPECT_EQ(fakes.folder.readFile("Config.dat"), "1\r\n");
-}

@@ -1,15 +1,7 @@
 #include "AlarmDue.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-LocalTime at(int hour, int minute, int second, int day = 4, int month = 7, int year = 2031)
-{
-    return LocalTime { year, month, day, hour, minute, second };
-}
-
-} // namespace
 
 TEST(AlarmDue, DueForTheMinuteFromTheAlarmTime)
 {

@@ -4,7 +4,8 @@
 
 TEST(WindowPlacementMath, PutsTheWindowAtTheRightEdgeAndAboveTheBottom)
 {
-    struct Row {
+    struct Row
+    {
         const char *name;
         int screenWidth, screenHeight;
         int left, top;
@@ -18,7 +19,8 @@ TEST(WindowPlacementMath, PutsTheWindowAtTheRightEdgeAndAboveTheBottom)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const TwipsPosition position = startPosition(row.screenWidth, row.screenHeight, 16065, 12945);
+        const TwipsPosition position
+            = startPosition(row.screenWidth, row.screenHeight, 16065, 12945);
         EXPECT_EQ(position.left, row.left);
         EXPECT_EQ(position.top, row.top);
     }

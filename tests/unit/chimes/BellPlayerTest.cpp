@@ -2,22 +2,10 @@
 #include "ChimeSchedule.h"
 #include "SoundFiles.h"
 #include "SoundStatus.h"
+#include "TestTime.h"
 #include "TimedSoundDevice.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-LocalTime at(int hour, int minute, int second)
-{
-    LocalTime time;
-    time.hour = hour;
-    time.minute = minute;
-    time.second = second;
-    return time;
-}
-
-} // namespace
 
 TEST(BellPlayer, ChimeSwitchedOnWithinItsSecondPlaysOnTheNextTick)
 {

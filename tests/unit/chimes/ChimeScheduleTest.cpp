@@ -1,21 +1,9 @@
 #include "ChimeSchedule.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-
-namespace {
-
-LocalTime at(int hour, int minute, int second)
-{
-    LocalTime time;
-    time.hour = hour;
-    time.minute = minute;
-    time.second = second;
-    return time;
-}
-
-} // namespace
 
 TEST(ChimeSchedule, TimeLeftCountsDownToMidnight)
 {

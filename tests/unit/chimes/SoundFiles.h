@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LittleEndian.h"
+
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -30,15 +32,4 @@ inline std::vector<uint8_t> loadGeneratedSound(int name, const std::string &type
     if (found == cache.end())
         found = cache.emplace(name, readSoundFile(name)).first;
     return found->second;
-}
-
-inline uint32_t readLittle32(const std::vector<uint8_t> &bytes, size_t offset)
-{
-    return bytes[offset] | (bytes[offset + 1] << 8) | (bytes[offset + 2] << 16)
-        | (static_cast<uint32_t>(bytes[offset + 3]) << 24);
-}
-
-inline uint16_t readLittle16(const std::vector<uint8_t> &bytes, size_t offset)
-{
-    return static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }

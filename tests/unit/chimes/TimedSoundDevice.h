@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LittleEndian.h"
 #include "SoundServices.h"
 
 #include <cstdint>
@@ -33,8 +34,8 @@ public:
         ++m_playCalls;
         if (flags != SND_MEMORY || size < 56 || busy())
             return false;
-        const uint32_t byteRate = read32(data + 28);
-        const uint32_t dataBytes = read32(data + 52);
+        const uint32_t byteRate = readLittle32(data + 28);
+        const uint32_t dataBytes = readLittle32(data + 52);
         if (byteRate == 0)
             return false;
         m_busyUntilMs = m_nowMs + static_cast<int64_t>(dataBytes) * 1000 / byteRate;
@@ -53,11 +54,6 @@ public:
     int playCalls() const { return m_playCalls; }
 
 private:
-    static uint32_t read32(const uint8_t *p)
-    {
-        return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    }
-
     const int64_t &m_nowMs;
     uint32_t m_deviceCount;
     int64_t m_busyUntilMs = 0;

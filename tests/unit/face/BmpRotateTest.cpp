@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -144,9 +145,24 @@ TEST(BmpRotate, ColumnZeroOfATurnedBitmapSamplesTheTurnedSource)
 TEST(BmpRotate, TargetSmallerThanThePlotIsClippedAndEmptyPicturesDrawNothing)
 {
     const PixelBuffer source = numberedSource();
-    PixelBuffer small(3, 3, kDial);
-    bmp_rotate(source, small, 0.5f);
-    EXPECT_EQ(small.width * small.height, 9);
+    // Targets too small for the plot: what lands inside is drawn as the literal loop draws it
+    // and the rest is dropped; a 3 x 3 target is passed by the whole plot and stays as it was.
+    struct Row
+    {
+        int width, height;
+        int drawnPixels;
+    };
+    for (const Row &row : { Row { 3, 3, 0 }, Row { 5, 5, 7 }, Row { 8, 6, 13 } }) {
+        SCOPED_TRACE(testing::Message() << row.width << " x " << row.height);
+        PixelBuffer fast(row.width, row.height, kDial);
+        PixelBuffer literal(row.width, row.height, kDial);
+        bmp_rotate(source, fast, 0.5f);
+        bmpRotateLiteral(source, literal, 0.5f);
+        EXPECT_EQ(fast.pixels, literal.pixels);
+        EXPECT_EQ(std::count_if(fast.pixels.begin(), fast.pixels.end(),
+                      [](uint32_t pixel) { return pixel != kDial; }),
+            row.drawnPixels);
+    }
 
     PixelBuffer empty;
     PixelBuffer target = dialTarget();

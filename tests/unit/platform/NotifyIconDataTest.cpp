@@ -1,5 +1,7 @@
 #include "NotifyIconData.h"
 
+#include "LittleEndian.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,26 +22,20 @@ NOTIFYICONDATA trayIconRecord()
     return record;
 }
 
-uint32_t readLittleEndian32(const std::array<uint8_t, 88> &bytes, size_t offset)
-{
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16
-        | static_cast<uint32_t>(bytes[offset + 3]) << 24;
-}
-
 } // namespace
 
 TEST(NotifyIconData, FilledRecordLaysOutEightyEightBytesLittleEndian)
 {
     const std::array<uint8_t, 88> bytes = toBytes(trayIconRecord());
 
-    EXPECT_EQ(readLittleEndian32(bytes, 0), 88u);
+    EXPECT_EQ(readLittle32(bytes, 0), 88u);
     EXPECT_EQ(bytes[4], 0x04);
     EXPECT_EQ(bytes[7], 0x01);
-    EXPECT_EQ(readLittleEndian32(bytes, 4), 0x01020304u);
-    EXPECT_EQ(readLittleEndian32(bytes, 8), 1u);
-    EXPECT_EQ(readLittleEndian32(bytes, 12), 7u);
-    EXPECT_EQ(readLittleEndian32(bytes, 16), 512u);
-    EXPECT_EQ(readLittleEndian32(bytes, 20), 0xA0B0C0D0u);
+    EXPECT_EQ(readLittle32(bytes, 4), 0x01020304u);
+    EXPECT_EQ(readLittle32(bytes, 8), 1u);
+    EXPECT_EQ(readLittle32(bytes, 12), 7u);
+    EXPECT_EQ(readLittle32(bytes, 16), 512u);
+    EXPECT_EQ(readLittle32(bytes, 20), 0xA0B0C0D0u);
 
     const std::string tip = "Right Click For Popup";
     EXPECT_EQ(std::string(bytes.begin() + 24, bytes.begin() + 24 + 21), tip);

@@ -1,5 +1,7 @@
 #include "WaveFormat.h"
 
+#include "RiffWave.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,46 +9,10 @@
 
 namespace {
 
-void put32(std::vector<uint8_t> &out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void put16(std::vector<uint8_t> &out, uint16_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void putTag(std::vector<uint8_t> &out, const char *tag)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(tag[i]));
-}
-
 // A mono 8-bit wave of 22050 bytes a second with the "fact" chunk the built-in sounds carry.
 std::vector<uint8_t> wave(uint32_t dataBytes, uint32_t byteRate = 22050)
 {
-    std::vector<uint8_t> out;
-    putTag(out, "RIFF");
-    put32(out, 48 + dataBytes);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, 1);
-    put32(out, byteRate);
-    put32(out, byteRate);
-    put16(out, 1);
-    put16(out, 8);
-    putTag(out, "fact");
-    put32(out, 4);
-    put32(out, dataBytes);
-    putTag(out, "data");
-    put32(out, dataBytes);
-    out.insert(out.end(), dataBytes, 0x80);
-    return out;
+    return riffWave(std::vector<uint8_t>(dataBytes, 0x80), byteRate);
 }
 
 } // namespace

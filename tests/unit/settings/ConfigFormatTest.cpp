@@ -1,6 +1,7 @@
 #include "ConfigFormat.h"
 
 #include "ConfigValuesText.h"
+#include "FirstStartLines.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,7 @@ std::string joinLines(const std::vector<std::string> &lines, const std::string &
 }
 
 // What the first start writes: the defaults, the first MIDI file chosen when there is one.
-const std::vector<std::string> kFirstStartLines = {
-    " 1 ",
-    " 1 ",
-    " 1 ",
-    " 1 ",
-    " 1 ",
-    " 300 ",
-    " 1 ",
-    " 59 ",
-    " 1 ",
-    " 0 ",
-    "True",
-    "False",
-    " 0 ",
-    " 0 ",
-    " 1 ",
-    " 0 ",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "False",
-    "True",
-    "",
-    " 0",
-    "True",
-    "True",
-};
+const std::vector<std::string> kFirstStartLines = firstStartLines();
 
 TEST(ConfigFormat, FirstStartWritesTheDefaultFileByteForByte)
 {
