@@ -517,8 +517,9 @@ class AudioCapture(threading.Thread):
             time.sleep(0.005)
 
     def written_by(self, offset):
-        """The first moment the file was seen to hold the byte at offset."""
-        return next(moment for moment, size in self.points if size > offset)
+        """The first moment the file was seen to hold the byte at offset, or None when the
+        watcher has not seen it yet: a read of the file can get ahead of the last look."""
+        return next((moment for moment, size in self.points if size > offset), None)
 
 
 class DesktopTestCase(unittest.TestCase):

@@ -212,7 +212,8 @@ class Alarm(DesktopTestCase):
             return self.capture.written_by((block + 1) * BLOCK_FRAMES * FRAME_BYTES - 1)
         def heard_again():
             loud = loud_blocks(self.folder.read("audio.raw"))
-            return loud if loud and written(loud[-1]) > again else None
+            last = written(loud[-1]) if loud else None
+            return loud if last is not None and last > again else None
         loud = wait_until(heard_again, 10, interval=0.2, what="the music with the new ringing")
         first = written(loud[0]) - due
         silences = [(written(a), (b - a) / 100) for a, b in zip(loud, loud[1:]) if b - a > 20]

@@ -69,7 +69,6 @@ def end_by_signal(program, number, timeout=30):
     """Sends the signal and returns the exit code once the program has ended."""
     program.process.send_signal(number)
     code = program.wait_exit(timeout)
-    program.process.stderr.close()
     return code
 
 
@@ -108,7 +107,6 @@ class TrayDocking(DesktopTestCase):
                     finally:
                         # A start that failed must not keep the next one out.
                         program.stop()
-                        program.process.stderr.close()
         finally:
             busy.stop()
 
@@ -185,4 +183,3 @@ class EndingFromOutside(DesktopTestCase):
         # And it keeps a second copy out in turn.
         second = Program(self.desktop, self.folder)
         self.assertEqual(second.wait_exit(15), 0)
-        second.process.stderr.close()
