@@ -278,13 +278,13 @@ void LCD_GUI::fitToLayout()
 
     // The face's persistent image is the box's own size; the dial is drawn from its top-left
     // corner, so the dial's two rightmost columns and four bottom rows fall outside.
-    m_bareFace = PixelBuffer(Picture2->width(), Picture2->height(), 0xFF000000u);
+    PixelBuffer &face = Picture2->image();
+    face = PixelBuffer(Picture2->width(), Picture2->height(), 0xFF000000u);
     const PixelBuffer dial = toPixelBuffer(loadPicture("dial"));
-    for (int y = 0; y < m_bareFace.height; ++y)
-        for (int x = 0; x < m_bareFace.width; ++x)
+    for (int y = 0; y < face.height; ++y)
+        for (int x = 0; x < face.width; ++x)
             if (dial.contains(x, y))
-                m_bareFace.set(x, y, static_cast<uint32_t>(dial.get(x, y)));
-    Picture2->image() = m_bareFace;
+                face.set(x, y, static_cast<uint32_t>(dial.get(x, y)));
 
     // The panel's persistent image is its inner area; the first drawing sizes both anew.
     LCD->image() = PixelBuffer(

@@ -3,6 +3,7 @@
 #include "AlarmStrings.h"
 #include "ConfigValues.h"
 #include "DrawLCD.h"
+#include "FaceDrawing.h"
 #include "LCDLines.h"
 #include "LCDRom.h"
 #include "NotifyIconData.h"
@@ -225,7 +226,7 @@ private:
     bool m_musicPlaying = false; // shown by the preview image of the general settings dialog
     TickState m_tick; // ShowTicks and DisplayPhase, the counters the system tick carries on
 
-    PixelBuffer m_bareFace; // the dial alone, which every redraw of the hands starts from
+    FaceHands m_faceHands; // what the hands last covered of the dial, which a redraw puts back
     PixelBuffer m_hourHand; // the hour hand's picture (Picture3)
     PixelBuffer m_minuteHand; // the minute hand's picture (Picture1)
 

@@ -24,7 +24,7 @@ void LCD_GUI::redrawHands()
     Picture4->hide();
     // One reading of the clock; the hands show the coming minute.
     const LocalTime now = m_services.clock->now();
-    drawHands(Picture2->image(), m_bareFace, m_hourHand, m_minuteHand, now.hour, now.minute);
+    m_faceHands.redraw(Picture2->image(), m_hourHand, m_minuteHand, now.hour, now.minute);
     Picture2->update();
 }
 

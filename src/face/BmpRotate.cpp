@@ -77,10 +77,14 @@ int64_t farthestSquared(const PixelBuffer &source, int sx, int sy)
         { squared(left, top), squared(right, top), squared(left, bottom), squared(right, bottom) });
 }
 
-void plot(PixelBuffer &target, int x, int y, int64_t colour)
+void plot(PixelBuffer &target, int x, int y, int64_t colour, OverdrawnPixels *overdrawn)
 {
     if (colour == -1 || (static_cast<uint32_t>(colour) & kRgbMask) == kPureWhite)
         return;
+    if (overdrawn && target.contains(x, y)) {
+        const uint32_t index = static_cast<uint32_t>(y * target.width + x);
+        overdrawn->emplace_back(index, target.pixels[index]);
+    }
     target.set(x, y, static_cast<uint32_t>(colour));
 }
 
@@ -104,7 +108,8 @@ int16_t rotationHalfSide(int scaleWidth, int scaleHeight)
     return roundToInt16(m / 2.0 - 1);
 }
 
-void bmp_rotate(const PixelBuffer &source, PixelBuffer &target, float theta)
+void bmp_rotate(
+    const PixelBuffer &source, PixelBuffer &target, float theta, OverdrawnPixels *overdrawn)
 {
     const int16_t sx = rotationCentre(source.width);
     const int16_t sy = rotationCentre(source.height);
@@ -134,10 +139,10 @@ void bmp_rotate(const PixelBuffer &source, PixelBuffer &target, float theta)
             const int64_t p3 = source.get(sx + e, sy - d);
             const int64_t p4 = source.get(sx - e, sy + d);
 
-            plot(target, tx + i + 3, ty + j + 1, p1);
-            plot(target, tx - i + 3, ty - j + 1, p2);
-            plot(target, tx + j + 3, ty - i + 1, p3);
-            plot(target, tx - j + 3, ty + i + 1, p4);
+            plot(target, tx + i + 3, ty + j + 1, p1, overdrawn);
+            plot(target, tx - i + 3, ty - j + 1, p2, overdrawn);
+            plot(target, tx + j + 3, ty - i + 1, p3, overdrawn);
+            plot(target, tx - j + 3, ty + i + 1, p4, overdrawn);
         }
     }
 }

@@ -3,12 +3,20 @@
 #include "PixelBuffer.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+// Pixels of a picture as they were before a drawing changed them: the index into its pixels and
+// the old colour, in the order they were drawn over.
+using OverdrawnPixels = std::vector<std::pair<uint32_t, uint32_t>>;
 
 // Turns the source bitmap by theta radians (clockwise on the screen) about its centre and plots
 // it about the target's centre, shifted 3 pixels right and 1 down. Pure white pixels of the
 // source are transparent; points outside the source are skipped, points outside the target are
-// not drawn. The scale sizes of both pictures are the buffers' sizes.
-void bmp_rotate(const PixelBuffer &source, PixelBuffer &target, float theta);
+// not drawn. The scale sizes of both pictures are the buffers' sizes. With overdrawn, every
+// pixel of the target drawn over is added to it with its colour from before.
+void bmp_rotate(const PixelBuffer &source, PixelBuffer &target, float theta,
+    OverdrawnPixels *overdrawn = nullptr);
 
 // The centre of a picture along one side: half its scale size, rounded half to even (55 gives
 // 28, 463 gives 232, 529 gives 264).

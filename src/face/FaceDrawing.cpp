@@ -29,3 +29,15 @@ void drawHands(PixelBuffer &face, const PixelBuffer &bareDial, const PixelBuffer
     bmp_rotate(hourHand, face, angles.hour);
     bmp_rotate(minuteHand, face, angles.minute);
 }
+
+void FaceHands::redraw(
+    PixelBuffer &face, const PixelBuffer &hourHand, const PixelBuffer &minuteHand, int H, int M)
+{
+    // Backwards, so that a pixel drawn over twice gets the dial's colour last.
+    for (auto pixel = m_underHands.rbegin(); pixel != m_underHands.rend(); ++pixel)
+        face.pixels[pixel->first] = pixel->second;
+    m_underHands.clear();
+    const HandAngles angles = handAngles(H, M);
+    bmp_rotate(hourHand, face, angles.hour, &m_underHands);
+    bmp_rotate(minuteHand, face, angles.minute, &m_underHands);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BmpRotate.h"
 #include "PixelBuffer.h"
 
 // The clock face in pixels; the dial picture (531 x 521) is drawn from its top-left corner, so
@@ -12,3 +13,16 @@ constexpr uint32_t kFaceBackColour = 0x00000000u; // written 0x00BBGGRR
 // minute hand over it. The face keeps its size; the caller makes it kFaceWidth x kFaceHeight.
 void drawHands(PixelBuffer &face, const PixelBuffer &bareDial, const PixelBuffer &hourHand,
     const PixelBuffer &minuteHand, int H, int M);
+
+// The same redraw for a face that holds the bare dial or what this object last drew on it: the
+// pixels under the hands are put back from what the last redraw kept of them, so that the
+// window need not keep a second copy of the whole dial beside its face.
+class FaceHands
+{
+public:
+    void redraw(PixelBuffer &face, const PixelBuffer &hourHand, const PixelBuffer &minuteHand,
+        int H, int M);
+
+private:
+    OverdrawnPixels m_underHands;
+};

@@ -1,8 +1,6 @@
 #include "Mp3Stream.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <mpg123.h>
+#include "SdlLibrary.h"
 
 #include <algorithm>
 #include <fstream>
@@ -30,31 +28,34 @@ std::unique_ptr<Mp3Stream> Mp3Stream::open(const std::string &path)
     const std::vector<uint8_t> bytes = readFile(path);
     if (bytes.empty())
         return nullptr;
+    std::shared_ptr<const SdlLibrary> library = SdlLibrary::load();
+    if (!library)
+        return nullptr;
+    const SdlLibrary &sdl = *library;
     std::unique_ptr<Mp3Stream> stream(new Mp3Stream);
-#if MPG123_API_VERSION < 46
-    mpg123_init();
-#endif
+    stream->m_library = std::move(library);
     int error = MPG123_OK;
-    stream->m_decoder = mpg123_new(nullptr, &error);
+    stream->m_decoder = sdl.mpg123_new(nullptr, &error);
     if (!stream->m_decoder)
         return nullptr;
-    mpg123_param(stream->m_decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    sdl.mpg123_param(stream->m_decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
     // 16-bit samples at whatever rate and channels the file has; the converter does the rest.
-    mpg123_format_none(stream->m_decoder);
+    sdl.mpg123_format_none(stream->m_decoder);
     const long *rates = nullptr;
     size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
+    sdl.mpg123_rates(&rates, &rateCount);
     for (size_t index = 0; index < rateCount; ++index)
-        mpg123_format(
+        sdl.mpg123_format(
             stream->m_decoder, rates[index], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(stream->m_decoder) != MPG123_OK
-        || mpg123_feed(stream->m_decoder, bytes.data(), bytes.size()) != MPG123_OK)
+    if (sdl.mpg123_open_feed(stream->m_decoder) != MPG123_OK
+        || sdl.mpg123_feed(stream->m_decoder, bytes.data(), bytes.size()) != MPG123_OK)
         return nullptr;
     // The first frame tells the format; a file without one is no tune.
     off_t frameNumber = 0;
     unsigned char *samples = nullptr;
     size_t size = 0;
-    if (mpg123_decode_frame(stream->m_decoder, &frameNumber, &samples, &size) != MPG123_NEW_FORMAT)
+    if (sdl.mpg123_decode_frame(stream->m_decoder, &frameNumber, &samples, &size)
+        != MPG123_NEW_FORMAT)
         return nullptr;
     stream->m_piece.resize(kPieceBytes);
     return stream;
@@ -64,7 +65,7 @@ bool Mp3Stream::convertToMixer()
 {
     int frequency = 0;
     int channels = 0;
-    if (!Mix_QuerySpec(&frequency, &m_deviceFormat, &channels))
+    if (!m_library->Mix_QuerySpec(&frequency, &m_deviceFormat, &channels))
         return false;
     m_deviceRate = frequency;
     m_deviceChannels = channels;
@@ -74,9 +75,9 @@ bool Mp3Stream::convertToMixer()
 Mp3Stream::~Mp3Stream()
 {
     if (m_converter)
-        SDL_FreeAudioStream(m_converter);
+        m_library->SDL_FreeAudioStream(m_converter);
     if (m_decoder)
-        mpg123_delete(m_decoder);
+        m_library->mpg123_delete(m_decoder);
 }
 
 bool Mp3Stream::startFormat()
@@ -84,14 +85,14 @@ bool Mp3Stream::startFormat()
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(m_decoder, &rate, &channels, &encoding) != MPG123_OK)
+    if (m_library->mpg123_getformat(m_decoder, &rate, &channels, &encoding) != MPG123_OK)
         return false;
     if (m_converter) {
         // What is left of the old format still plays before the new one.
-        SDL_AudioStreamFlush(m_converter);
+        m_library->SDL_AudioStreamFlush(m_converter);
         return true;
     }
-    m_converter = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels),
+    m_converter = m_library->SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels),
         static_cast<int>(rate), m_deviceFormat, static_cast<Uint8>(m_deviceChannels), m_deviceRate);
     return m_converter != nullptr;
 }
@@ -101,34 +102,35 @@ bool Mp3Stream::decodeNext()
     off_t frameNumber = 0;
     unsigned char *samples = nullptr;
     size_t size = 0;
-    const int result = mpg123_decode_frame(m_decoder, &frameNumber, &samples, &size);
+    const int result = m_library->mpg123_decode_frame(m_decoder, &frameNumber, &samples, &size);
     if (result == MPG123_NEW_FORMAT)
         return startFormat();
     if (result == MPG123_OK) {
         if (size > 0 && m_converter)
-            SDL_AudioStreamPut(m_converter, samples, static_cast<int>(size));
+            m_library->SDL_AudioStreamPut(m_converter, samples, static_cast<int>(size));
         return true;
     }
     // The whole file was fed at once, so wanting more bytes means its end.
     m_decoderDone = true;
     if (m_converter)
-        SDL_AudioStreamFlush(m_converter);
+        m_library->SDL_AudioStreamFlush(m_converter);
     return false;
 }
 
 bool Mp3Stream::mixInto(uint8_t *out, int len)
 {
+    const SdlLibrary &sdl = *m_library;
     int done = 0;
     while (done < len) {
-        while (!m_decoderDone && SDL_AudioStreamAvailable(m_converter) < len - done)
+        while (!m_decoderDone && sdl.SDL_AudioStreamAvailable(m_converter) < len - done)
             decodeNext();
         const int wanted = std::min(len - done, static_cast<int>(m_piece.size()));
-        const int got = SDL_AudioStreamGet(m_converter, m_piece.data(), wanted);
+        const int got = sdl.SDL_AudioStreamGet(m_converter, m_piece.data(), wanted);
         if (got <= 0)
             break;
-        SDL_MixAudioFormat(out + done, m_piece.data(), m_deviceFormat, static_cast<Uint32>(got),
+        sdl.SDL_MixAudioFormat(out + done, m_piece.data(), m_deviceFormat, static_cast<Uint32>(got),
             SDL_MIX_MAXVOLUME);
         done += got;
     }
-    return !m_decoderDone || SDL_AudioStreamAvailable(m_converter) > 0;
+    return !m_decoderDone || sdl.SDL_AudioStreamAvailable(m_converter) > 0;
 }

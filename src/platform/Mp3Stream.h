@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class SdlLibrary;
 struct mpg123_handle_struct;
 struct _SDL_AudioStream;
 
@@ -30,6 +31,8 @@ private:
     bool decodeNext();
     bool startFormat();
 
+    // Holds the libraries for as long as the tune is decoded, open device or not.
+    std::shared_ptr<const SdlLibrary> m_library;
     mpg123_handle_struct *m_decoder = nullptr;
     _SDL_AudioStream *m_converter = nullptr;
     int m_deviceRate = 0;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -40,18 +41,21 @@ std::vector<uint8_t> loadResource(int name, const std::string &type)
 
 QImage loadPicture(const std::string &name)
 {
-    // A null image when the picture is missing: QImage loads nothing from a missing file.
-    return QImage(
-        QStringLiteral(":/pictures/") + QString::fromStdString(name) + QStringLiteral(".png"));
+    // A null image when the picture is missing: the reader reads nothing from a missing file.
+    // The pictures are all PNG, which Qt reads itself: a reader left to find the format would
+    // first load every image plugin there is to ask each whether it reads PNG, and the plugins
+    // and their libraries would stay for the whole run.
+    QImageReader reader(
+        QStringLiteral(":/pictures/") + QString::fromStdString(name) + QStringLiteral(".png"),
+        "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QIcon trayIconPicture()
 {
-    const QString path = QStringLiteral(":/pictures/trayicon.png");
-    if (QFile::exists(path)) {
-        const QIcon icon(path);
-        if (!icon.isNull())
-            return icon;
-    }
+    const QImage picture = loadPicture("trayicon");
+    if (!picture.isNull())
+        return QIcon(QPixmap::fromImage(picture));
     return drawnTrayIcon();
 }

@@ -1,7 +1,6 @@
 #include "SdlAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <malloc.h>
 
@@ -15,12 +14,12 @@ constexpr int kMixerChannels = 1;
 // The mixer's end-of-sound callbacks carry no user pointer; the open device is the one there is.
 std::atomic<SdlAudio *> s_openDevice { nullptr };
 
-bool initAudioSystem()
+bool initAudioSystem(const SdlLibrary &sdl)
 {
     // SDL would otherwise turn SIGINT and SIGTERM into quit events that nobody reads, and the
     // program could no longer be ended by a signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 } // namespace
@@ -41,20 +40,25 @@ bool SdlAudio::open()
 {
     if (m_open)
         return true;
-    if (!initAudioSystem())
+    // Without the libraries there is no device, and a later call tries them again.
+    std::shared_ptr<const SdlLibrary> library = SdlLibrary::load();
+    if (!library || !initAudioSystem(*library))
         return false;
-    if (Mix_OpenAudio(kFrequencyHz, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSizeSamples) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const SdlLibrary &sdl = *library;
+    if (sdl.Mix_OpenAudio(kFrequencyHz, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSizeSamples)
+        != 0) {
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kMixerChannels);
+    sdl.Mix_AllocateChannels(kMixerChannels);
     // Drivers such as the dummy and disk ones may list no devices yet play through one.
-    const int listed = SDL_GetNumAudioDevices(0);
+    const int listed = sdl.SDL_GetNumAudioDevices(0);
     m_deviceCount = listed > 0 ? static_cast<uint32_t>(listed) : 1;
+    m_library = std::move(library);
     m_open = true;
     s_openDevice = this;
-    Mix_ChannelFinished(&SdlAudio::channelFinished);
-    Mix_HookMusicFinished(&SdlAudio::musicFinished);
+    sdl.Mix_ChannelFinished(&SdlAudio::channelFinished);
+    sdl.Mix_HookMusicFinished(&SdlAudio::musicFinished);
     // An open that no sound follows (a file that would not load) must not keep the device.
     m_linger.start();
     return true;
@@ -65,11 +69,13 @@ uint32_t SdlAudio::deviceCount()
     if (m_open)
         return m_deviceCount;
     // Asking the driver for its devices starts no thread and opens nothing to play through;
-    // the subsystem goes down again so that the next question finds a device that came or went.
-    if (!initAudioSystem())
+    // the subsystem goes down again, and the libraries with it, so that the next question finds
+    // a device that came or went.
+    const std::shared_ptr<const SdlLibrary> sdl = SdlLibrary::load();
+    if (!sdl || !initAudioSystem(*sdl))
         return 0;
-    const int listed = SDL_GetNumAudioDevices(0);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const int listed = sdl->SDL_GetNumAudioDevices(0);
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return listed > 0 ? static_cast<uint32_t>(listed) : 0;
 }
 
@@ -81,13 +87,13 @@ void SdlAudio::startStream(StreamSource &source)
     m_streamPlaying = true;
     // The mixer holds its lock while it sets the hook, so the source is complete before it
     // is first called.
-    Mix_SetPostMix(&SdlAudio::postMix, this);
+    m_library->Mix_SetPostMix(&SdlAudio::postMix, this);
 }
 
 void SdlAudio::stopStream()
 {
     if (m_open)
-        Mix_SetPostMix(nullptr, nullptr);
+        m_library->Mix_SetPostMix(nullptr, nullptr);
     m_stream = nullptr;
     m_streamPlaying = false;
 }
@@ -137,7 +143,8 @@ void SdlAudio::soundEnded()
 
 bool SdlAudio::somethingPlays() const
 {
-    return Mix_Playing(-1) > 0 || Mix_PlayingMusic() || m_streamPlaying.load();
+    return m_library->Mix_Playing(-1) > 0 || m_library->Mix_PlayingMusic()
+        || m_streamPlaying.load();
 }
 
 void SdlAudio::releaseEnded()
@@ -163,19 +170,22 @@ void SdlAudio::close()
     m_linger.stop();
     if (!m_open)
         return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    const SdlLibrary &sdl = *m_library;
+    sdl.Mix_ChannelFinished(nullptr);
+    sdl.Mix_HookMusicFinished(nullptr);
+    sdl.Mix_HaltChannel(-1);
+    sdl.Mix_HaltMusic();
     stopStream();
     // Everything still held goes before the device does.
     for (const auto &[id, handler] : m_releaseHandlers)
         handler();
     s_openDevice = nullptr;
     m_open = false;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.Mix_CloseAudio();
+    sdl.Mix_Quit();
+    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The libraries go unless a tune being decoded still holds them.
+    m_library.reset();
     // The decoders' and the synthesiser's many small blocks leave free pages inside the heap,
     // which the allocator keeps unless asked to give them back.
     malloc_trim(0);

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+
+class SdlLibrary;
 
 // A sound that the device pulls piece by piece after the mixer's channels and music, for a
 // long sound that would cost too much memory decoded whole. Called on the device's own thread.
@@ -38,6 +41,8 @@ public:
     // Opens the device unless it is open; a failure is tried again at the next call.
     bool open();
     bool isOpen() const { return m_open; }
+    // The sound libraries, loaded for as long as the device is open.
+    const SdlLibrary &library() const { return *m_library; }
 
     // The output devices there are, asked of the system at each call; 0 when there is none.
     uint32_t deviceCount();
@@ -67,6 +72,7 @@ private:
     void close();
 
     bool m_open = false;
+    std::shared_ptr<const SdlLibrary> m_library;
     uint32_t m_deviceCount = 0;
     QTimer m_linger;
     std::map<int, std::function<void()>> m_releaseHandlers;

@@ -2,9 +2,7 @@
 
 #include "MciCommand.h"
 #include "SdlAudio.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "SdlLibrary.h"
 
 #include <filesystem>
 #include <vector>
@@ -18,10 +16,15 @@ SdlSoundServices::~SdlSoundServices()
 {
     m_audio.removeReleaseHandler(m_releaseHandler);
     if (m_bell) {
-        Mix_HaltChannel(SdlAudio::kBellChannel);
-        Mix_FreeChunk(m_bell);
+        sdl().Mix_HaltChannel(SdlAudio::kBellChannel);
+        sdl().Mix_FreeChunk(m_bell);
     }
     closeMusic();
+}
+
+const SdlLibrary &SdlSoundServices::sdl() const
+{
+    return m_audio.library();
 }
 
 uint32_t SdlSoundServices::waveOutGetNumDevs()
@@ -31,19 +34,19 @@ uint32_t SdlSoundServices::waveOutGetNumDevs()
 
 bool SdlSoundServices::isBellPlaying() const
 {
-    return m_bell && m_audio.isOpen() && Mix_Playing(SdlAudio::kBellChannel);
+    return m_bell && m_audio.isOpen() && sdl().Mix_Playing(SdlAudio::kBellChannel);
 }
 
 bool SdlSoundServices::isMusicPlaying() const
 {
-    return m_music && m_audio.isOpen() && Mix_PlayingMusic();
+    return m_music && m_audio.isOpen() && sdl().Mix_PlayingMusic();
 }
 
 void SdlSoundServices::releaseEnded()
 {
     // Freed here on the caller's thread, never from the mixer's own callback.
     if (m_bell && !isBellPlaying()) {
-        Mix_FreeChunk(m_bell);
+        sdl().Mix_FreeChunk(m_bell);
         m_bell = nullptr;
     }
     if (m_music && !isMusicPlaying())
@@ -64,12 +67,13 @@ bool SdlSoundServices::sndPlaySoundA(const uint8_t *data, size_t size, uint32_t 
     // The decoder reads only the given bytes and keeps its own copy of the samples, so a short
     // or broken file cannot make it read past the end, nor the caller's buffer go stale.
     const std::vector<uint8_t> copy(data, data + size);
-    SDL_RWops *stream = SDL_RWFromConstMem(copy.data(), static_cast<int>(copy.size()));
-    Mix_Chunk *chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    SDL_RWops *stream = sdl().SDL_RWFromConstMem(copy.data(), static_cast<int>(copy.size()));
+    Mix_Chunk *chunk = stream ? sdl().Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk)
         return false;
-    if (Mix_PlayChannel(SdlAudio::kBellChannel, chunk, 0) < 0) {
-        Mix_FreeChunk(chunk);
+    // Once, with no time limit.
+    if (sdl().Mix_PlayChannelTimed(SdlAudio::kBellChannel, chunk, 0, -1) < 0) {
+        sdl().Mix_FreeChunk(chunk);
         return false;
     }
     m_bell = chunk;
@@ -105,7 +109,7 @@ uint32_t SdlSoundServices::openMusic(const std::string &path)
         return MCIERR_FILE_NOT_FOUND;
     if (!m_audio.open())
         return MCIERR_INVALID_DEVICE_NAME;
-    m_music = Mix_LoadMUS(path.c_str());
+    m_music = loadMusic(path);
     if (!m_music)
         return MCIERR_FILE_NOT_FOUND;
     m_musicPath = path;
@@ -119,13 +123,21 @@ uint32_t SdlSoundServices::playMusic()
     if (!m_audio.open())
         return MCIERR_INVALID_DEVICE_NAME;
     if (!m_music)
-        m_music = Mix_LoadMUS(m_musicPath.c_str());
+        m_music = loadMusic(m_musicPath);
     // Once through from the beginning.
-    if (!m_music || Mix_PlayMusic(m_music, 1) != 0) {
+    if (!m_music || sdl().Mix_PlayMusic(m_music, 1) != 0) {
         m_audio.releaseEnded();
         return MCIERR_INVALID_DEVICE_NAME;
     }
     return 0;
+}
+
+_Mix_Music *SdlSoundServices::loadMusic(const std::string &path)
+{
+    _Mix_Music *music = sdl().Mix_LoadMUS(path.c_str());
+    if (music)
+        sdl().keepPatchLibrary();
+    return music;
 }
 
 void SdlSoundServices::freeMusic()
@@ -133,9 +145,9 @@ void SdlSoundServices::freeMusic()
     if (!m_music)
         return;
     if (m_audio.isOpen())
-        Mix_HaltMusic();
+        sdl().Mix_HaltMusic();
     // The synthesiser and its soundfont go with the music.
-    Mix_FreeMusic(m_music);
+    sdl().Mix_FreeMusic(m_music);
     m_music = nullptr;
 }
 

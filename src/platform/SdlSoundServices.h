@@ -7,6 +7,7 @@
 struct Mix_Chunk;
 struct _Mix_Music;
 class SdlAudio;
+class SdlLibrary;
 
 // The multimedia services over SDL2_mixer: the bells on a mixer channel of their own, the MIDI
 // alarm music on the music stream. Every call returns at once; the sound plays on meanwhile.
@@ -33,8 +34,11 @@ public:
     bool isMusicPlaying() const;
 
 private:
+    // The libraries of the open device: a bell or a music is held only while it is open.
+    const SdlLibrary &sdl() const;
     void releaseEnded();
     uint32_t openMusic(const std::string &path);
+    _Mix_Music *loadMusic(const std::string &path);
     uint32_t playMusic();
     void freeMusic();
     void closeMusic();

@@ -86,3 +86,26 @@ TEST(FaceDrawing, DialSmallerThanTheFaceLeavesTheBlackBackColour)
     EXPECT_EQ(face.get(100, 49), rgb(0, 0, 0));
     EXPECT_EQ(face.get(500, 500), rgb(0, 0, 0));
 }
+
+TEST(FaceDrawing, KeptPixelsUnderTheHandsRedrawAsFromTheBareDial)
+{
+    // A dial of many colours, so that a pixel put back with the wrong one shows.
+    PixelBuffer dial(kFaceWidth, kFaceHeight);
+    for (int y = 0; y < dial.height; ++y)
+        for (int x = 0; x < dial.width; ++x)
+            dial.set(x, y, rgb(x % 251, y % 241, (x * 7 + y * 3) % 239));
+    const PixelBuffer hourHand = hourBar(rgb(200, 0, 0));
+    const PixelBuffer minuteHand = minuteBar(rgb(0, 0, 200));
+    PixelBuffer face = dial;
+    FaceHands hands;
+    // A day's kinds of step: a minute on, the hands crossing, an hour on, twelve o'clock, a jump
+    // back, and the same time twice.
+    const int times[][2] = { { 10, 0 }, { 10, 1 }, { 11, 59 }, { 12, 0 }, { 23, 59 }, { 0, 0 },
+        { 7, 30 }, { 7, 30 }, { 2, 14 } };
+    for (const auto &time : times) {
+        hands.redraw(face, hourHand, minuteHand, time[0], time[1]);
+        PixelBuffer expected(kFaceWidth, kFaceHeight);
+        drawHands(expected, dial, hourHand, minuteHand, time[0], time[1]);
+        EXPECT_EQ(face.pixels, expected.pixels) << time[0] << ":" << time[1];
+    }
+}
