@@ -23,18 +23,6 @@ void setDailyAlarm(LCD_GUI &gui)
     gui.alarmStrings().AlarmTime = "10:00:10";
 }
 
-QAction *findAction(QMenu *menu, const QString &caption)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == caption)
-            return action;
-        if (action->menu())
-            if (QAction *inner = findAction(action->menu(), caption))
-                return inner;
-    }
-    return nullptr;
-}
-
 // A mouse event as the toolkit hands it to the panel, which is hidden by now.
 void sendMouse(QWidget *widget, QEvent::Type type)
 {

@@ -2,6 +2,9 @@
 
 #include "TestWave.h"
 
+#include <QAction>
+#include <QMenu>
+
 namespace {
 
 // The first sample carries the sound's name, so a test can tell the sounds apart.
@@ -21,4 +24,16 @@ std::vector<uint8_t> AppTest::stubSound(int name, const std::string &type)
 int AppTest::soundName(const std::vector<uint8_t> &riff)
 {
     return riff.size() > kNameSampleOffset ? riff[kNameSampleOffset] : 0;
+}
+
+QAction *findAction(QMenu *menu, const QString &caption)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == caption)
+            return action;
+        if (action->menu())
+            if (QAction *inner = findAction(action->menu(), caption))
+                return inner;
+    }
+    return nullptr;
 }

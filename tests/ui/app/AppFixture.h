@@ -66,3 +66,6 @@ protected:
     bool popupOpenInside = false;
     std::function<void(QMenu *)> popupChoice;
 };
+
+// The menu item with the caption, searched through the submenus too; null if none.
+QAction *findAction(QMenu *menu, const QString &caption);

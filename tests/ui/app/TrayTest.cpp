@@ -72,18 +72,6 @@ std::vector<std::string> menuCaptions(QMenu *menu)
     return captions;
 }
 
-QAction *findAction(QMenu *menu, const QString &caption)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == caption)
-            return action;
-        if (action->menu())
-            if (QAction *inner = findAction(action->menu(), caption))
-                return inner;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(AppTest, MenuHoldsEveryItemInOrderWithTheStoredCheckMarks)

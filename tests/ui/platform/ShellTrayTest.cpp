@@ -1,9 +1,8 @@
 #include "ShellTray.h"
 #include "FakeScreen.h"
+#include "ProcessEventsUntil.h"
 #include "WindowHandles.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -24,15 +23,6 @@ public:
     }
     std::vector<uint32_t> messages;
 };
-
-template <typename Condition> bool processEventsUntil(Condition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 // The record as the program fills it, for a window of the test's.
 NOTIFYICONDATA recordFor(uint32_t hWnd)

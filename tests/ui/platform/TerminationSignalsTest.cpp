@@ -1,23 +1,14 @@
 #include "TerminationSignals.h"
 
+#include "ProcessEventsUntil.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <vector>
 
 namespace {
-
-// Runs the event loop until the condition holds or two seconds have gone.
-template <typename Condition> bool processEventsUntil(Condition condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 volatile sig_atomic_t g_previousHandlerRan = 0;
 
