@@ -23,10 +23,8 @@ echo "== sanitizer build: unit and ui tests"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBELFRY_TESTS=ON -DBELFRY_SANITIZE=ON \
     -DBELFRY_WERROR=ON
 cmake --build build-asan -j"$jobs"
-# Leaks are errors, but for the ones inside the toolkit and the system libraries, listed with
-# the reason for each in the suppression file.
-ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are errors too.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs" -L 'unit|ui'
 
 echo "== benchmarks build without the tests"
