@@ -44,7 +44,7 @@ class Settings(DesktopTestCase):
         # A rewrite replaces the file, so even one with the same bytes shows as a new inode.
         self.start()
         holds(lambda: os.stat(self.folder.file("Config.dat")).st_ino == written, 1.5,
-              what="with ClearOnStart off, the file as it was")
+              what="with ClearOnStart off, the file not rewritten")
         self.assertEqual(self.settings(), settings_file(edited))
 
         # "Auto Hide" is the fourth item from the top; flipping it rewrites every line.

@@ -146,7 +146,7 @@ TEST(BmpRotate, TargetSmallerThanThePlotIsClippedAndEmptyPicturesDrawNothing)
 {
     const PixelBuffer source = numberedSource();
     // Targets too small for the plot: what lands inside is drawn as the literal loop draws it
-    // and the rest is dropped; a 3 x 3 target is passed by the whole plot and stays as it was.
+    // and the rest is dropped; a 3 x 3 target lies wholly outside the plot and gets no pixel.
     struct Row
     {
         int width, height;
